@@ -1,0 +1,35 @@
+// Process entry: picks the platform, runs the program and hands its exit status to the system.
+#include <cstdio>
+#include <new>
+
+#include "platform_factory.h"
+#include "program_flow.h"
+
+namespace {
+
+constexpr int kStartupFailureStatus = 255;
+constexpr int kOutOfMemoryStatus = 7;
+
+int reportStartupFailure(const char* what) {
+    std::fprintf(stderr, "\nmolvekan: %s\n", what);
+    return kStartupFailureStatus;
+}
+
+}  // namespace
+
+int main() {
+    try {
+        const auto platform = molvekan::createPlatform();
+        molvekan::Console console(*platform);
+        molvekan::runProgram(console);
+    } catch (const molvekan::ProgramEnd& end) {
+        return end.exitStatus;
+    } catch (const molvekan::StartupFailure& failure) {
+        return reportStartupFailure(failure.what());
+    } catch (const std::bad_alloc&) {
+        std::fputs("\nOut of memory\n", stderr);
+        return kOutOfMemoryStatus;
+    } catch (const std::exception& failure) {
+        return reportStartupFailure(failure.what());
+    }
+}

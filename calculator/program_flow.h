@@ -1,0 +1,11 @@
+// The program's driver: draws the form, takes the six entries, asks for confirmation,
+// computes and shows the three marks, and ends the run. It never returns.
+#pragma once
+
+#include "console.h"
+
+namespace molvekan {
+
+[[noreturn]] void runProgram(Console& console);
+
+}  // namespace molvekan

@@ -1,0 +1,110 @@
+// The console the program runs on: one object holding the whole run's screen and drawing state,
+// whose member functions are the console operations the program calls. Everything reaches the
+// display, keyboard and standard streams through the Platform interface.
+#pragma once
+
+#include <cstdint>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+#include "platform.h"
+#include "runtime_errors.h"
+#include "single.h"
+
+namespace molvekan {
+
+struct ScreenState {
+    static constexpr int kRows = kTextRows;
+    static constexpr int kColumns = kTextColumns;
+    // Rows 1 to 29 scroll; row 30 lies below the viewport and never moves.
+    static constexpr int kViewportTop = 1;
+    static constexpr int kViewportBottom = 29;
+
+    int row = 1;
+    int column = 1;  // 81: the row is full and the wrap waits for the next character
+    std::uint8_t colour = 15;
+};
+
+struct Point {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct ClipArea {
+    int left = 0;
+    int top = 0;
+    int right = kSurfaceWidth - 1;
+    int bottom = kSurfaceHeight - 1;
+};
+
+struct LineState {
+    Point last{kSurfaceWidth / 2, kSurfaceHeight / 2};
+    ClipArea clip{};
+};
+
+class LineEditor;
+
+class Console {
+public:
+    using Where = std::source_location;
+
+    explicit Console(Platform& platform);
+
+    // Character screen
+    void setGraphicsMode(Where where = Where::current());
+    void clearScreen();
+    void setColor(int colour, Where where = Where::current());
+    void locate(int row, int column, Where where = Where::current());
+    void putChar(std::uint8_t code);
+    void newLine();
+    void writeText(std::string_view text);
+    void writeLine(std::string_view text);
+
+    // Number templates
+    void writeNumber(std::string_view numberTemplate, Single value, Where where = Where::current());
+
+    // Line input
+    Single readNumber(Where where = Where::current());
+    std::string readText(Where where = Where::current());
+
+    // Line drawing
+    void drawLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, Where where = Where::current());
+    void lineTo(std::int16_t x, std::int16_t y, Where where = Where::current());
+
+    // The three ways a run ends; each throws ProgramEnd after the end sequence.
+    [[noreturn]] void endProgram();
+    [[noreturn]] void raiseRunTimeError(RunTimeError error, Where where = Where::current());
+    [[noreturn]] void breakProgram();
+
+    // What tests and the displays read back.
+    const Surface& surface() const { return surface_; }
+    const ScreenState& screen() const { return screen_; }
+    const LineState& lines() const { return lines_; }
+    bool functionKeyLineOn() const { return functionKeyLine_; }
+    bool graphicsShowing() const { return graphicsShowing_; }
+
+private:
+    friend class LineEditor;
+
+    void scrollViewport();
+    void drawGlyph(int row, int column, std::uint8_t code);
+    void clearRow(int row);
+    void drawFunctionKeyLine();
+    void setFunctionKeyLine(bool on);
+    void present(const CursorOverlay& cursor = {});
+    void writeReport(std::string_view text);
+    void reportLineBreak();
+    void runEndSequence(bool withKeyPrompt);
+    [[noreturn]] void finish(bool withKeyPrompt, int exitStatus);
+
+    Platform& platform_;
+    Surface surface_{};
+    ScreenState screen_{};
+    LineState lines_{};
+    bool functionKeyLine_ = false;
+    bool graphicsShowing_ = false;
+};
+
+}  // namespace molvekan

@@ -1,0 +1,33 @@
+// The checked floating-point operations of the program's computations. Each fault is raised as
+// its run-time error at the operation that causes it, so no infinity or not-a-number is carried on:
+// a store out of range is "Overflow", a non-zero value over zero "Division by zero", an invalid
+// operation "Overflow", a sine or cosine beyond 2^31 radians "Illegal function call".
+#pragma once
+
+#include <source_location>
+
+#include "console.h"
+#include "single.h"
+
+namespace molvekan {
+
+class SingleArithmetic {
+public:
+    using Where = std::source_location;
+
+    explicit SingleArithmetic(Console& console) : console_(console) {}
+
+    // Rounds to the nearest Single, ties to even.
+    Single store(Extended value, Where where = Where::current()) const;
+    Extended divide(Extended dividend, Extended divisor, Where where = Where::current()) const;
+    Extended sine(Extended radians, Where where = Where::current()) const;
+    Extended cosine(Extended radians, Where where = Where::current()) const;
+    Extended floor(Extended value) const;
+
+private:
+    [[noreturn]] void fault(RunTimeError error, Where where) const;
+
+    Console& console_;
+};
+
+}  // namespace molvekan

@@ -1,0 +1,40 @@
+// Reads the characters back from the pixels: each 8x16 cell is matched against the font.
+// A cell shows a glyph when all its set pixels share one colour and their pattern is a glyph;
+// anything else (line pixels, mixed colours) is described by Braille dots of its 4x4 blocks.
+// The terminal display and the text snapshot both see the screen through this one piece.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "font.h"
+#include "surface.h"
+
+namespace molvekan {
+
+struct CellView {
+    enum class Kind : std::uint8_t { Blank, Glyph, Braille };
+
+    Kind kind = Kind::Blank;
+    char32_t character = U' ';  // the glyph's Unicode character, or U+2800 + dots
+    std::uint8_t colour = 0;    // the colour of most set pixels (lowest on a tie); 0 when blank
+
+    friend bool operator==(const CellView&, const CellView&) = default;
+};
+
+class CellRecognizer {
+public:
+    explicit CellRecognizer(const Font& font);
+
+    // row 1..30, column 1..80
+    CellView recognize(const Surface& surface, int row, int column) const;
+
+private:
+    // Each glyph pattern with the byte it is read as: the lowest from 32 up, else the lowest below.
+    std::map<Glyph, std::uint8_t> byteOfPattern_;
+};
+
+// The Braille character whose dots are the cell's 4x4-pixel blocks that hold a set pixel.
+char32_t brailleFor(const Surface& surface, int row, int column);
+
+}  // namespace molvekan

@@ -1,0 +1,25 @@
+// One way of showing the surface: a terminal, a window, or nothing at all (headless).
+// A display may bring its own keyboard.
+#pragma once
+
+#include "key_source.h"
+#include "surface.h"
+
+namespace molvekan {
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    virtual void present(const Surface& surface, const CursorOverlay& cursor) = 0;
+    virtual void clearTextScreen() = 0;
+    virtual bool enterGraphics() = 0;
+    virtual void restoreTextScreen() = 0;
+    virtual void bell() = 0;
+    // True when what the process writes to standard output appears on this display.
+    virtual bool showsStandardOutput() const = 0;
+    // The display's own keyboard, or nullptr when it has none.
+    virtual KeySource* keyboard() = 0;
+};
+
+}  // namespace molvekan

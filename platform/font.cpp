@@ -1,0 +1,198 @@
+#include "font.h"
+
+#include <zlib.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "cp437.h"
+
+namespace molvekan {
+namespace {
+
+constexpr std::uint32_t kPsf2Magic = 0x864AB572;
+constexpr std::uint32_t kPsf2HasUnicodeTable = 0x01;
+constexpr std::uint8_t kPsf1Has512 = 0x01;
+constexpr std::uint8_t kPsf1HasTable = 0x02;
+constexpr std::uint8_t kPsf1HasSequences = 0x04;
+
+std::uint32_t readLe32(const std::vector<std::uint8_t>& d, std::size_t at) {
+    return static_cast<std::uint32_t>(d[at]) | static_cast<std::uint32_t>(d[at + 1]) << 8 |
+           static_cast<std::uint32_t>(d[at + 2]) << 16 | static_cast<std::uint32_t>(d[at + 3]) << 24;
+}
+
+// What a PSF file holds once its header is read: where the glyphs are and which
+// Unicode characters each glyph stands for.
+struct PsfLayout {
+    std::size_t glyphOffset = 0;
+    std::size_t glyphCount = 0;
+    std::size_t bytesPerGlyph = 0;
+    std::size_t height = 0;
+    std::size_t width = 0;
+    std::vector<std::vector<char32_t>> unicode;  // per glyph; empty when the font has no table
+};
+
+void readPsf1Table(const std::vector<std::uint8_t>& d, std::size_t at, PsfLayout& layout) {
+    layout.unicode.assign(layout.glyphCount, {});
+    std::size_t glyph = 0;
+    bool inSequence = false;
+    for (; at + 1 < d.size() && glyph < layout.glyphCount; at += 2) {
+        const char32_t value = static_cast<char32_t>(d[at] | d[at + 1] << 8);
+        if (value == 0xFFFF) {
+            ++glyph;
+            inSequence = false;
+        } else if (value == 0xFFFE) {
+            inSequence = true;
+        } else if (!inSequence) {
+            layout.unicode[glyph].push_back(value);
+        }
+    }
+}
+
+std::optional<char32_t> decodeUtf8At(const std::vector<std::uint8_t>& d, std::size_t& at) {
+    const std::uint8_t lead = d[at++];
+    const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0) return std::nullopt;
+    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (at >= d.size() || (d[at] & 0xC0) != 0x80) return std::nullopt;
+        cp = (cp << 6) | (d[at++] & 0x3F);
+    }
+    return cp;
+}
+
+void readPsf2Table(const std::vector<std::uint8_t>& d, std::size_t at, PsfLayout& layout) {
+    layout.unicode.assign(layout.glyphCount, {});
+    std::size_t glyph = 0;
+    bool inSequence = false;
+    while (at < d.size() && glyph < layout.glyphCount) {
+        if (d[at] == 0xFF) {
+            ++glyph;
+            inSequence = false;
+            ++at;
+        } else if (d[at] == 0xFE) {
+            inSequence = true;
+            ++at;
+        } else if (const auto cp = decodeUtf8At(d, at); cp && !inSequence) {
+            layout.unicode[glyph].push_back(*cp);
+        }
+    }
+}
+
+PsfLayout readPsf1(const std::vector<std::uint8_t>& d) {
+    PsfLayout layout;
+    const std::uint8_t mode = d[2];
+    layout.glyphOffset = 4;
+    layout.glyphCount = (mode & kPsf1Has512) ? 512 : 256;
+    layout.bytesPerGlyph = d[3];
+    layout.height = d[3];
+    layout.width = 8;
+    const std::size_t tableAt = layout.glyphOffset + layout.glyphCount * layout.bytesPerGlyph;
+    if (d.size() < tableAt) throw FontError("the PSF1 font is cut short");
+    if (mode & (kPsf1HasTable | kPsf1HasSequences)) readPsf1Table(d, tableAt, layout);
+    return layout;
+}
+
+PsfLayout readPsf2(const std::vector<std::uint8_t>& d) {
+    if (d.size() < 32) throw FontError("the PSF2 header is cut short");
+    PsfLayout layout;
+    layout.glyphOffset = readLe32(d, 8);
+    const std::uint32_t flags = readLe32(d, 12);
+    layout.glyphCount = readLe32(d, 16);
+    layout.bytesPerGlyph = readLe32(d, 20);
+    layout.height = readLe32(d, 24);
+    layout.width = readLe32(d, 28);
+    if (layout.glyphCount > 65536 || layout.bytesPerGlyph > 4096) throw FontError("the PSF2 header is not sane");
+    const std::size_t tableAt = layout.glyphOffset + layout.glyphCount * layout.bytesPerGlyph;
+    if (d.size() < tableAt) throw FontError("the PSF2 font is cut short");
+    if (flags & kPsf2HasUnicodeTable) readPsf2Table(d, tableAt, layout);
+    return layout;
+}
+
+// The glyph that stands for a code page 437 byte: the one whose Unicode list holds the byte's
+// character; without a table the font is taken to be in code page 437 order.
+std::optional<std::size_t> glyphFor(const PsfLayout& layout, std::size_t byte) {
+    if (layout.unicode.empty()) return byte < layout.glyphCount ? std::optional(byte) : std::nullopt;
+    const char32_t wanted = kCp437ToUnicode[byte];
+    for (std::size_t g = 0; g < layout.unicode.size(); ++g) {
+        for (const char32_t cp : layout.unicode[g]) {
+            if (cp == wanted) return g;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::uint8_t> readWholeFile(const std::string& path) {
+    gzFile file = gzopen(path.c_str(), "rb");  // reads plain files unchanged too
+    if (file == nullptr) throw FontError("cannot open " + path);
+    std::vector<std::uint8_t> data;
+    std::uint8_t buffer[16384];
+    int got = 0;
+    while ((got = gzread(file, buffer, sizeof buffer)) > 0) data.insert(data.end(), buffer, buffer + got);
+    const bool failed = got < 0;
+    gzclose(file);
+    if (failed) throw FontError("cannot read " + path);
+    return data;
+}
+
+}  // namespace
+
+Font parsePsfFont(const std::vector<std::uint8_t>& d) {
+    PsfLayout layout;
+    if (d.size() >= 4 && d[0] == 0x36 && d[1] == 0x04) {
+        layout = readPsf1(d);
+    } else if (d.size() >= 4 && readLe32(d, 0) == kPsf2Magic) {
+        layout = readPsf2(d);
+    } else {
+        throw FontError("not a PSF font");
+    }
+    if (layout.width != 8 || layout.height != 16 || layout.bytesPerGlyph != 16) {
+        throw FontError("the font is not 8x16");
+    }
+    Font font;
+    for (std::size_t byte = 1; byte < 256; ++byte) {
+        if (const auto g = glyphFor(layout, byte)) {
+            const std::size_t at = layout.glyphOffset + *g * layout.bytesPerGlyph;
+            for (std::size_t row = 0; row < 16; ++row) font.glyphs[byte][row] = d[at + row];
+        }
+    }
+    return font;
+}
+
+Font loadFontFile(const std::string& path) {
+    try {
+        return parsePsfFont(readWholeFile(path));
+    } catch (const FontError& e) {
+        const std::string what = e.what();
+        throw FontError(what.find(path) == std::string::npos ? path + ": " + what : what);
+    }
+}
+
+const std::vector<std::string>& standardFontPaths() {
+    static const std::vector<std::string> paths{
+        "/usr/share/consolefonts/default8x16.psf.gz",    // Debian, Ubuntu: console-data
+        "/usr/share/kbd/consolefonts/default8x16.psfu.gz",  // Arch, openSUSE: kbd
+        "/usr/share/kbd/consolefonts/default8x16.psf.gz",
+        "/usr/lib/kbd/consolefonts/default8x16.psfu.gz",  // Fedora, RHEL: kbd
+        "/usr/lib/kbd/consolefonts/default8x16.psf.gz",
+        "/usr/share/consolefonts/default8x16.psfu.gz",
+    };
+    return paths;
+}
+
+Font findConsoleFont(const char* overridePath) {
+    if (overridePath != nullptr && *overridePath != '\0') return loadFontFile(overridePath);
+    for (const std::string& path : standardFontPaths()) {
+        try {
+            return loadFontFile(path);
+        } catch (const FontError&) {
+            // try the next place
+        }
+    }
+    throw FontError(
+        "the VGA console font default8x16 was not found; install Debian's console-data package "
+        "(sudo apt-get install console-data) or your distribution's kbd package, "
+        "or point MOLVEKAN_FONT at an 8x16 PSF font");
+}
+
+}  // namespace molvekan

@@ -1,0 +1,37 @@
+// The 256 glyphs of 8x16 pixels in code page 437 order, read from a PSF console font.
+// PSF1 and PSF2, plain or gzip-compressed; glyphs are placed by the font's own Unicode table.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace molvekan {
+
+// Row r of a glyph is glyph[r]; bit 7 is the leftmost pixel.
+using Glyph = std::array<std::uint8_t, 16>;
+
+struct Font {
+    std::array<Glyph, 256> glyphs{};
+};
+
+struct FontError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Parses PSF data (already decompressed). Throws FontError when it is no 8x16 PSF font.
+Font parsePsfFont(const std::vector<std::uint8_t>& data);
+
+// Reads a PSF file, gzip-compressed or not. Throws FontError.
+Font loadFontFile(const std::string& path);
+
+// The paths where Debian and other distributions install the standard VGA console font.
+const std::vector<std::string>& standardFontPaths();
+
+// MOLVEKAN_FONT when set (given as the override), else the first standard path that loads.
+// Throws FontError with a message that says what to install.
+Font findConsoleFont(const char* overridePath);
+
+}  // namespace molvekan

@@ -1,0 +1,65 @@
+#include "platform_factory.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "headless_display.h"
+#include "stdin_key_source.h"
+#include "system_platform.h"
+
+namespace molvekan {
+namespace {
+
+enum class DisplayKind { Terminal, Headless };
+
+std::optional<std::string> environment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    return std::string(value);
+}
+
+DisplayKind chooseDisplay() {
+    const auto wanted = environment("MOLVEKAN_DISPLAY");
+    if (!wanted) return ::isatty(STDOUT_FILENO) ? DisplayKind::Terminal : DisplayKind::Headless;
+    if (*wanted == "headless") return DisplayKind::Headless;
+    if (*wanted == "terminal") return DisplayKind::Terminal;
+    throw StartupFailure("MOLVEKAN_DISPLAY must be terminal, window or headless, not \"" + *wanted + "\"");
+}
+
+// Standard input that is a pipe or a file is read as typed keys.
+bool standardInputIsRedirected() {
+    struct stat st {};
+    if (::fstat(STDIN_FILENO, &st) != 0) return false;
+    return S_ISFIFO(st.st_mode) || S_ISREG(st.st_mode) || S_ISSOCK(st.st_mode);
+}
+
+std::unique_ptr<Display> makeDisplay(DisplayKind kind) {
+    switch (kind) {
+        case DisplayKind::Terminal:
+        case DisplayKind::Headless: return std::make_unique<HeadlessDisplay>();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> createPlatform() {
+    const DisplayKind kind = chooseDisplay();
+    Font font;
+    try {
+        font = findConsoleFont(std::getenv("MOLVEKAN_FONT"));
+    } catch (const FontError& e) {
+        throw StartupFailure(e.what());
+    }
+    std::unique_ptr<Display> display = makeDisplay(kind);
+    std::unique_ptr<KeySource> keys;
+    if (display->keyboard() == nullptr || standardInputIsRedirected()) keys = std::make_unique<StdinKeySource>();
+    SnapshotSeries snapshots(environment("MOLVEKAN_SNAPSHOT"), font);
+    return std::make_unique<SystemPlatform>(font, std::move(display), std::move(keys), std::move(snapshots));
+}
+
+}  // namespace molvekan

@@ -1,0 +1,59 @@
+#include "stdin_key_source.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace molvekan {
+namespace {
+
+// How long a held ESC waits for the rest of its sequence before it counts as the Esc key.
+constexpr int kEscapeWaitMs = 50;
+
+}  // namespace
+
+StdinKeySource::StdinKeySource(int fd) : fd_(fd) {}
+
+bool StdinKeySource::readMore(int timeoutMs) {
+    if (ended_) return false;
+    pollfd p{fd_, POLLIN, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&p, 1, timeoutMs);
+    } while (ready < 0 && errno == EINTR);
+    if (ready <= 0) return false;
+    char buffer[4096];
+    ssize_t got = 0;
+    do {
+        got = ::read(fd_, buffer, sizeof buffer);
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0) {
+        ended_ = true;
+        decoder_.flush();
+        return false;
+    }
+    decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(got)));
+    return true;
+}
+
+Key StdinKeySource::waitKey() {
+    for (;;) {
+        if (auto key = decoder_.next()) return *key;
+        if (ended_) return Key::endOfInput();
+        if (decoder_.holdsPartial()) {
+            if (!readMore(kEscapeWaitMs)) decoder_.flush();
+        } else {
+            readMore(-1);
+        }
+    }
+}
+
+bool StdinKeySource::keyWaiting() {
+    if (!decoder_.keyReady()) readMore(0);
+    return decoder_.keyReady();
+}
+
+void StdinKeySource::discardTypeAhead() { decoder_.discardReady(); }
+
+}  // namespace molvekan

@@ -1,0 +1,48 @@
+// The 640x480 picture of colour indices that the console draws into and every display shows.
+// Pixels hold colour numbers 0..15; the palette below turns them into light.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace molvekan {
+
+inline constexpr int kSurfaceWidth = 640;
+inline constexpr int kSurfaceHeight = 480;
+inline constexpr int kCellWidth = 8;
+inline constexpr int kCellHeight = 16;
+inline constexpr int kTextRows = 30;
+inline constexpr int kTextColumns = 80;
+
+struct Surface {
+    std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight> pixels{};
+
+    std::uint8_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y * kSurfaceWidth + x)]; }
+    std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * kSurfaceWidth + x)]; }
+};
+
+struct Rgb {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+};
+
+// The standard 16-colour palette: display levels 0, 21, 42 and 63 of 63.
+inline constexpr std::array<Rgb, 16> kPalette{{
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+}};
+
+// Where the line editor's cursor is drawn while it waits for a key. The console keeps the
+// cursor out of the surface and describes it here; each display draws it its own way.
+struct CursorOverlay {
+    bool shown = false;
+    int row = 1;     // 1..30
+    int column = 1;  // 1..80
+    bool insertMode = false;
+    std::uint8_t colour = 15;
+};
+
+}  // namespace molvekan

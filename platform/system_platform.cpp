@@ -1,0 +1,33 @@
+#include "system_platform.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+namespace molvekan {
+
+SystemPlatform::SystemPlatform(Font font, std::unique_ptr<Display> display, std::unique_ptr<KeySource> keys,
+                               SnapshotSeries snapshots)
+    : font_(font), display_(std::move(display)), ownKeys_(std::move(keys)), snapshots_(std::move(snapshots)) {}
+
+void SystemPlatform::present(const Surface& surface, const CursorOverlay& cursor) {
+    display_->present(surface, cursor);
+}
+
+void SystemPlatform::pause(int milliseconds) {
+    timespec wait{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
+    while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+    }
+}
+
+void SystemPlatform::writeStandardOutput(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;  // standard output is gone; nothing more can be reported
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+}  // namespace molvekan

@@ -1,0 +1,43 @@
+// The Platform of a real run: a display, a key source (the display's keyboard or standard
+// input), the font, snapshots on request and the process's standard output.
+#pragma once
+
+#include <memory>
+
+#include "display.h"
+#include "platform.h"
+#include "snapshot.h"
+
+namespace molvekan {
+
+class SystemPlatform : public Platform {
+public:
+    // keys is null when the display's own keyboard is used.
+    SystemPlatform(Font font, std::unique_ptr<Display> display, std::unique_ptr<KeySource> keys,
+                   SnapshotSeries snapshots);
+
+    const Font& font() const override { return font_; }
+    void present(const Surface& surface, const CursorOverlay& cursor) override;
+    Key waitKey() override { return keys().waitKey(); }
+    bool keyWaiting() override { return keys().keyWaiting(); }
+    void discardTypeAhead() override { keys().discardTypeAhead(); }
+    void bell() override { display_->bell(); }
+    void pause(int milliseconds) override;
+    bool inputIsKeyboard() const override { return ownKeys_ == nullptr; }
+    bool outputIsScreen() const override { return display_->showsStandardOutput(); }
+    void clearTextScreen() override { display_->clearTextScreen(); }
+    bool enterGraphics() override { return display_->enterGraphics(); }
+    void restoreTextScreen() override { display_->restoreTextScreen(); }
+    void writeStandardOutput(std::string_view text) override;
+    void snapshotPoint(const Surface& surface) override { snapshots_.take(surface); }
+
+private:
+    KeySource& keys() { return ownKeys_ ? *ownKeys_ : *display_->keyboard(); }
+
+    Font font_;
+    std::unique_ptr<Display> display_;
+    std::unique_ptr<KeySource> ownKeys_;
+    SnapshotSeries snapshots_;
+};
+
+}  // namespace molvekan

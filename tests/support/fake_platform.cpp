@@ -1,0 +1,46 @@
+#include "fake_platform.h"
+
+#include <cstdlib>
+
+namespace molvekan::testing {
+
+const Font& testFont() {
+    static const Font font = findConsoleFont(std::getenv("MOLVEKAN_FONT"));
+    return font;
+}
+
+void FakePlatform::type(const std::vector<Key>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
+
+void FakePlatform::typeBytes(std::string_view bytes) {
+    for (const char c : bytes) keys_.push_back(Key::character(static_cast<std::uint8_t>(c)));
+}
+
+void FakePlatform::typeAfterDiscard(const std::vector<Key>& keys) {
+    afterDiscard_.insert(afterDiscard_.end(), keys.begin(), keys.end());
+}
+
+void FakePlatform::present(const Surface&, const CursorOverlay& cursor) {
+    ++presents;
+    lastCursor = cursor;
+}
+
+Key FakePlatform::waitKey() {
+    ++waits;
+    if (keys_.empty()) return Key::endOfInput();
+    const Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+void FakePlatform::discardTypeAhead() {
+    ++discards;
+    keys_.clear();
+    keys_.swap(afterDiscard_);
+}
+
+bool FakePlatform::enterGraphics() {
+    ++graphicsEntered;
+    return graphicsAvailable;
+}
+
+}  // namespace molvekan::testing
