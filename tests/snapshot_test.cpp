@@ -1,0 +1,160 @@
+// Snapshots and the cell recognition behind them: the PNG in the exact palette and the 60-line
+// text form with glyphs, blanks, Braille for line pixels and the colour rows.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cell_recognition.h"
+#include "console_fixture.h"
+#include "snapshot.h"
+
+namespace molvekan::testing {
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Counts UTF-8 characters, not bytes.
+std::size_t characters(const std::string& line) {
+    std::size_t n = 0;
+    for (const char c : line) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream s(text);
+    for (std::string line; std::getline(s, line);) out.push_back(line);
+    return out;
+}
+
+void setPixel(Surface& s, int x, int y, std::uint8_t c) { s.at(x, y) = c; }
+
+class SnapshotTest : public ConsoleTest {
+protected:
+    CellRecognizer recognizer{testFont()};
+};
+
+TEST_F(SnapshotTest, TextFormHasSixtyLinesOfEightyCharacters) {
+    console.setColor(7);
+    console.locate(2, 38);
+    console.writeText("\xC9\xCD\xBB");  // a box corner, a double line, a corner
+    console.setColor(4);
+    console.locate(23, 40);
+    console.writeText("L\x8E" "NGE 54 \xF8");
+    const std::vector<std::string> rows = lines(snapshotText(console.surface(), recognizer));
+    ASSERT_EQ(rows.size(), 60u);
+    for (const std::string& r : rows) EXPECT_EQ(characters(r), 80u);
+    EXPECT_EQ(rows[1].substr(37, 9), "╔═╗");
+    EXPECT_EQ(rows[22].substr(39), "LÄNGE 54 °" + std::string(31, ' '));
+    EXPECT_EQ(rows[31], std::string(37, '.') + "777" + std::string(40, '.'));
+    EXPECT_EQ(rows[52], std::string(39, '.') + "44444.44.4" + std::string(31, '.'));
+}
+
+TEST_F(SnapshotTest, LinePixelsAreBrailleBlocks) {
+    Surface s{};
+    setPixel(s, 0, 0, 1);    // block (0,0): bit 0x01
+    setPixel(s, 7, 15, 1);   // block (1,3): bit 0x80
+    setPixel(s, 5, 9, 2);    // block (1,2): bit 0x20
+    const CellView cell = recognizer.recognize(s, 1, 1);
+    EXPECT_EQ(cell.kind, CellView::Kind::Braille);
+    EXPECT_EQ(cell.character, U'\u28A1');
+    EXPECT_EQ(cell.colour, 1);  // two blue pixels outweigh one green
+}
+
+TEST_F(SnapshotTest, MixedColoursOnAGlyphAreBrailleWithTheLowestColourOnATie) {
+    console.setColor(4);
+    console.putChar('I');
+    Surface s = console.surface();
+    int flipped = 0;
+    for (int y = 0; y < 16 && flipped < 1; ++y) {
+        for (int x = 0; x < 8 && flipped < 1; ++x) {
+            if (s.at(x, y) == 4) {
+                s.at(x, y) = 2;
+                ++flipped;
+            }
+        }
+    }
+    const CellView cell = recognizer.recognize(s, 1, 1);
+    EXPECT_EQ(cell.kind, CellView::Kind::Braille);
+    EXPECT_EQ(cell.colour, 4);
+    Surface tie{};
+    setPixel(tie, 0, 0, 9);
+    setPixel(tie, 1, 0, 3);
+    EXPECT_EQ(recognizer.recognize(tie, 1, 1).colour, 3);
+}
+
+TEST_F(SnapshotTest, AGlyphSharedByTwoBytesReadsAsTheLowestFromThirtyTwoUp) {
+    // The full block is byte 219 only; a control-range glyph with no twin reads as itself.
+    console.putChar(219);
+    console.putChar(1);
+    EXPECT_EQ(cells(1, 1, 2), "█☺");
+    Font twins = testFont();
+    twins.glyphs[200] = twins.glyphs['A'];
+    twins.glyphs[5] = twins.glyphs['A'];
+    const CellRecognizer withTwins(twins);
+    Surface s{};
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (twins.glyphs['A'][static_cast<std::size_t>(y)] & (0x80 >> x)) s.at(x, y) = 7;
+    EXPECT_EQ(withTwins.recognize(s, 1, 1).character, U'A');
+}
+
+TEST_F(SnapshotTest, SeriesWritesNumberedPngAndTextFiles) {
+    const auto dir = std::filesystem::temp_directory_path() / ("molvekan-snap-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string prefix = (dir / "s").string();
+    SnapshotSeries series(prefix, testFont());
+    console.setColor(14);
+    console.writeText("Sind");
+    series.take(console.surface());
+    series.take(console.surface());
+    EXPECT_TRUE(std::filesystem::exists(prefix + "0001.png"));
+    EXPECT_TRUE(std::filesystem::exists(prefix + "0002.txt"));
+    EXPECT_EQ(readFile(prefix + "0001.txt"), snapshotText(console.surface(), recognizer));
+
+    std::FILE* f = std::fopen((prefix + "0001.png").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, f);
+    png_read_info(png, info);
+    EXPECT_EQ(png_get_image_width(png, info), 640u);
+    EXPECT_EQ(png_get_image_height(png, info), 480u);
+    EXPECT_EQ(png_get_color_type(png, info), PNG_COLOR_TYPE_RGB);
+    EXPECT_EQ(png_get_bit_depth(png, info), 8);
+    std::vector<png_byte> pixels(640 * 3);
+    bool foundYellow = false;
+    for (int y = 0; y < 16; ++y) {
+        png_read_row(png, pixels.data(), nullptr);
+        for (int x = 0; x < 32; ++x) {
+            const png_byte* p = &pixels[static_cast<std::size_t>(x * 3)];
+            const std::uint8_t c = console.surface().at(x, y);
+            EXPECT_EQ(p[0], kPalette[c].red);
+            EXPECT_EQ(p[2], kPalette[c].blue);
+            foundYellow |= p[0] == 0xFF && p[1] == 0xFF && p[2] == 0x55;
+        }
+    }
+    EXPECT_TRUE(foundYellow);
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(SnapshotTest, NoPrefixWritesNothing) {
+    SnapshotSeries series(std::nullopt, testFont());
+    EXPECT_FALSE(series.enabled());
+    EXPECT_NO_THROW(series.take(console.surface()));
+}
+
+}  // namespace
+}  // namespace molvekan::testing
