@@ -94,6 +94,8 @@ private:
     void drawFunctionKeyLine();
     void setFunctionKeyLine(bool on);
     void present(const CursorOverlay& cursor = {});
+    std::string readLine(Where where);
+    void writeRefusal(std::string_view message);
     void writeReport(std::string_view text);
     void reportLineBreak();
     void runEndSequence(bool withKeyPrompt);

@@ -1,8 +1,49 @@
+// Line input: the "? " prompt, one edited line, the line end, the conversion, and the refusal
+// with "Redo from start" where the cursor then stands, repeated until a value is accepted.
 #include "console.h"
+#include "line_editor.h"
+#include "number_conversion.h"
+#include "text_conversion.h"
 
 namespace molvekan {
+namespace {
 
-Single Console::readNumber(Where where) { raiseRunTimeError(RunTimeError::IllegalFunctionCall, where); }
-std::string Console::readText(Where where) { raiseRunTimeError(RunTimeError::IllegalFunctionCall, where); }
+constexpr std::string_view kRedoFromStart = "Redo from start";
+
+}  // namespace
+
+std::string Console::readLine(Where where) {
+    putChar('?');
+    putChar(' ');
+    const std::string text = LineEditor(*this).edit(where);
+    newLine();
+    return text;
+}
+
+// One row is passed over between the typed line and the refusal.
+void Console::writeRefusal(std::string_view message) {
+    newLine();
+    if (!message.empty()) {
+        for (const char c : message) putChar(static_cast<std::uint8_t>(c));
+        newLine();
+    }
+    for (const char c : kRedoFromStart) putChar(static_cast<std::uint8_t>(c));
+    newLine();
+}
+
+Single Console::readNumber(Where where) {
+    for (;;) {
+        const NumberConversion number = convertNumber(readLine(where));
+        if (number.accepted) return number.value;
+        writeRefusal(refusalMessageText(number.message));
+    }
+}
+
+std::string Console::readText(Where where) {
+    for (;;) {
+        if (auto text = convertText(readLine(where))) return *text;
+        writeRefusal({});
+    }
+}
 
 }  // namespace molvekan
