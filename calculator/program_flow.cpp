@@ -1,12 +1,126 @@
 #include "program_flow.h"
 
-namespace molvekan {
+#include <array>
+#include <string>
 
-void runProgram(Console& console) {
-    console.clearScreen();
-    console.setGraphicsMode();
+#include "form_screen.h"
+#include "geometry.h"
+#include "single_arithmetic.h"
+
+namespace molvekan {
+namespace {
+
+// Everything the program holds; set again on every pass.
+struct ProgramState {
+    MarkTable marks{};
+    CourseInput input{};
+    std::string confirmation;
+    std::string closingAnswer;
+};
+
+// An entry of the form: the prompt at (row, column), the echo through its template at the same
+// place, which covers the prompt; typing starts two columns right of it, on the placeholder.
+struct EntryField {
+    int row;
+    int column;
+    const char* echoTemplate;
+    Single& (*value)(ProgramState&);
+};
+
+constexpr std::array<EntryField, 6> kEntryFields{{
+    {23, 44, "  ##", [](ProgramState& s) -> Single& { return s.marks[0].latitudeDegrees; }},
+    {23, 50, "  ##.##", [](ProgramState& s) -> Single& { return s.marks[0].latitudeMinutes; }},
+    {23, 62, "  ###", [](ProgramState& s) -> Single& { return s.marks[0].longitudeDegrees; }},
+    {23, 69, "  ##.##", [](ProgramState& s) -> Single& { return s.marks[0].longitudeMinutes; }},
+    {25, 44, "  ###", [](ProgramState& s) -> Single& { return s.input.course; }},
+    {27, 46, "  #.##", [](ProgramState& s) -> Single& { return s.input.legLength; }},
+}};
+
+// A result cell; the rows are those of the mark lines after the confirmation's scroll.
+struct ResultCell {
+    int column;
+    const char* numberTemplate;
+    Single MarkPosition::*value;
+};
+
+constexpr std::array<ResultCell, 2> kLatitudeCells{{
+    {45, " ##", &MarkPosition::latitudeDegrees},
+    {50, " ###.##", &MarkPosition::latitudeMinutes},
+}};
+
+constexpr std::array<ResultCell, 2> kLongitudeCells{{
+    {63, " ###", &MarkPosition::longitudeDegrees},
+    {69, " ###.##", &MarkPosition::longitudeMinutes},
+}};
+
+constexpr std::array<int, 3> kResultRows{14, 16, 18};
+
+void takeEntries(Console& console, ProgramState& state) {
+    for (const EntryField& field : kEntryFields) {
+        console.setColor(1);
+        console.locate(field.row, field.column);
+        field.value(state) = console.readNumber();
+        console.setColor(15);
+        console.locate(field.row, field.column);
+        console.writeNumber(field.echoTemplate, field.value(state));
+    }
+}
+
+bool confirmed(Console& console, ProgramState& state) {
+    console.setColor(14);
+    console.locate(30, 10);
+    console.writeText("Sind alle Angaben ok [j/J + ENTER]");
+    console.locate(30, 50);
+    state.confirmation = console.readText();
+    return state.confirmation == "j" || state.confirmation == "J";
+}
+
+template <std::size_t N>
+void writeCells(Console& console, int row, const MarkPosition& mark, const std::array<ResultCell, N>& cells) {
+    for (const ResultCell& cell : cells) {
+        console.locate(row, cell.column);
+        console.writeNumber(cell.numberTemplate, mark.*cell.value);
+    }
+}
+
+// Each mark's latitude is written before its longitude is computed.
+void showMarks(Console& console, ProgramState& state) {
+    const SingleArithmetic math(console);
+    for (int leg = 1; leg <= 3; ++leg) {
+        const int row = kResultRows[static_cast<std::size_t>(leg - 1)];
+        const MarkPosition& mark = state.marks[static_cast<std::size_t>(leg)];
+        const LegLatitudes latitudes = computeLatitude(math, state.marks, state.input, leg);
+        console.setColor(15);
+        writeCells(console, row, mark, kLatitudeCells);
+        computeLongitude(math, state.marks, state.input, leg, latitudes);
+        writeCells(console, row, mark, kLongitudeCells);
+    }
+}
+
+// 50 blanks cover the confirmation; "ENDE [ENTER]" stands in columns 51 to 62.
+[[noreturn]] void close(Console& console, ProgramState& state) {
+    console.setColor(1);
+    console.locate(30, 1);
+    console.writeText(std::string(50, ' ') + "ENDE [ENTER]");
+    console.locate(30, 75);
+    state.closingAnswer = console.readText();
     console.clearScreen();
     console.endProgram();
+}
+
+}  // namespace
+
+void runProgram(Console& console) {
+    ProgramState state;
+    do {
+        console.clearScreen();
+        console.setGraphicsMode();
+        drawForm(console);
+        state = ProgramState{};
+        takeEntries(console, state);
+    } while (!confirmed(console, state));
+    showMarks(console, state);
+    close(console, state);
 }
 
 }  // namespace molvekan

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 #include <string>
 #include <string_view>
 
 #include "platform.h"
+#include "line_state.h"
 #include "runtime_errors.h"
 #include "single.h"
 
@@ -26,29 +26,11 @@ struct ScreenState {
     std::uint8_t colour = 15;
 };
 
-struct Point {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
-
-struct ClipArea {
-    int left = 0;
-    int top = 0;
-    int right = kSurfaceWidth - 1;
-    int bottom = kSurfaceHeight - 1;
-};
-
-struct LineState {
-    Point last{kSurfaceWidth / 2, kSurfaceHeight / 2};
-    ClipArea clip{};
-};
-
 class LineEditor;
 
 class Console {
 public:
-    using Where = std::source_location;
+    using Where = CallSite;
 
     explicit Console(Platform& platform);
 

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 #include <string>
 #include <string_view>
+
+#include "call_site.h"
 
 namespace molvekan {
 
@@ -19,10 +20,10 @@ enum class RunTimeError : int {
 std::string_view runTimeErrorMessage(RunTimeError error);
 
 // "hhhh:hhhh": a segment that names the source file and an offset that names the line.
-std::string reportAddress(const std::source_location& where);
+std::string reportAddress(const CallSite& where);
 
 // "<message> in module MOLVEKAN at address hhhh:hhhh"
-std::string reportLine(RunTimeError error, const std::source_location& where);
+std::string reportLine(RunTimeError error, const CallSite& where);
 
 // Thrown once, after the end sequence has run; only the process entry catches it.
 struct ProgramEnd {

@@ -4,8 +4,6 @@
 // operation "Overflow", a sine or cosine beyond 2^31 radians "Illegal function call".
 #pragma once
 
-#include <source_location>
-
 #include "console.h"
 #include "single.h"
 
@@ -13,7 +11,7 @@ namespace molvekan {
 
 class SingleArithmetic {
 public:
-    using Where = std::source_location;
+    using Where = CallSite;
 
     explicit SingleArithmetic(Console& console) : console_(console) {}
 

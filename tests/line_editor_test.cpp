@@ -49,7 +49,7 @@ protected:
         console.locate(row, column);
         platform.type(keys + kEnter);
         LineEditor editor(console);
-        editor.edit(std::source_location::current());
+        editor.edit(CallSite::current());
         return editor.line();
     }
 };
@@ -167,7 +167,7 @@ TEST_F(LineEditorTest, TheCursorIsABlockOrInInsertModeAHalfBlockInTheCurrentColo
     console.locate(23, 46);
     platform.type({ch('5'), kIns});
     LineEditor editor(console);
-    EXPECT_EQ(exitStatusOf([&] { editor.edit(std::source_location::current()); }), 62);
+    EXPECT_EQ(exitStatusOf([&] { editor.edit(CallSite::current()); }), 62);
     EXPECT_TRUE(platform.lastCursor.shown);
     EXPECT_TRUE(platform.lastCursor.insertMode);
     EXPECT_EQ(platform.lastCursor.colour, 1);
@@ -217,7 +217,7 @@ TEST_F(LineEditorTest, CtrlTSwitchesTheFunctionKeyLineOnRowThirty) {
     console.clearScreen();
     EXPECT_EQ(row(30), expected) << "clearScreen draws the line again";
     platform.type({ctrl('T'), kEnter});
-    LineEditor(console).edit(std::source_location::current());
+    LineEditor(console).edit(CallSite::current());
     EXPECT_FALSE(console.functionKeyLineOn());
     EXPECT_EQ(row(30), std::string(80, ' '));
 }
@@ -233,7 +233,7 @@ TEST_F(LineEditorTest, BreakGoesToTheEndAndWritesBreakAfterTheText) {
     console.locate(30, 50);
     platform.type(text("jx") + kLeft + ctrl('C'));
     LineEditor editor(console);
-    EXPECT_EQ(exitStatusOf([&] { editor.edit(std::source_location::current()); }), 0);
+    EXPECT_EQ(exitStatusOf([&] { editor.edit(CallSite::current()); }), 0);
     EXPECT_EQ(cells(30, 50, 58), "jx*Break*");
 }
 
@@ -241,7 +241,7 @@ TEST_F(LineEditorTest, CtrlBreakIsABreakToo) {
     console.locate(5, 1);
     platform.type({named(ExtendedKey::Break, modifier::kCtrl)});
     LineEditor editor(console);
-    EXPECT_EQ(exitStatusOf([&] { editor.edit(std::source_location::current()); }), 0);
+    EXPECT_EQ(exitStatusOf([&] { editor.edit(CallSite::current()); }), 0);
     EXPECT_EQ(platform.standardOutput, "*Break*");
 }
 

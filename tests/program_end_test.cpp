@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, RunTimeErrorTest,
                                            ErrorCase{RunTimeError::InputPastEndOfFile, "Input past end of file", 62}));
 
 TEST(ReportAddressTest, NamesTheCallingPlace) {
-    const auto here = std::source_location::current();
-    const auto there = std::source_location::current();
+    const auto here = CallSite::current();
+    const auto there = CallSite::current();
     EXPECT_TRUE(std::regex_match(reportAddress(here), std::regex("[0-9A-F]{4}:[0-9A-F]{4}")));
     EXPECT_NE(reportAddress(here), reportAddress(there));
     EXPECT_EQ(reportAddress(here), reportAddress(here));

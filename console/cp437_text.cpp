@@ -1,0 +1,9 @@
+#include "cp437_text.h"
+
+#include "cp437.h"
+
+namespace molvekan {
+
+std::string cp437Text(std::string_view utf8) { return utf8ToCp437(utf8); }
+
+}  // namespace molvekan
