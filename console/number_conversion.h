@@ -1,0 +1,30 @@
+// Turns the line typed for a number into the one Single it holds, or refuses it. A refused line
+// names the message written before "Redo from start": none, "Type mismatch" or "Overflow".
+// The same line always gives the same outcome; an accepted number is always finite and never a
+// negative zero.
+#pragma once
+
+#include <string_view>
+
+#include "single.h"
+
+namespace molvekan {
+
+enum class RefusalMessage { None, TypeMismatch, Overflow };
+
+// The message's text as written on the screen; empty for None.
+std::string_view refusalMessageText(RefusalMessage message);
+
+struct NumberConversion {
+    bool accepted = false;
+    Single value = 0;                              // 0 when the line is refused
+    RefusalMessage message = RefusalMessage::None;  // None when the line is accepted
+
+    static NumberConversion accept(Single value) { return {true, value, RefusalMessage::None}; }
+    static NumberConversion refuse(RefusalMessage message) { return {false, 0, message}; }
+};
+
+// The line is code page 437 bytes; its blanks are spaces.
+NumberConversion convertNumber(std::string_view line);
+
+}  // namespace molvekan
