@@ -1,13 +1,233 @@
 #include "key_decoder.h"
 
-namespace molvekan {
+#include <algorithm>
+#include <span>
 
-// A first cut that knows plain bytes only; the full sequence table comes with the decoder's tests.
+#include "cp437.h"
+
+namespace molvekan {
+namespace {
+
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kCtrlJ = 10;
+constexpr std::uint8_t kBackspace = 8;
+
+using modifier::kAlt;
+using modifier::kCtrl;
+using modifier::kShift;
+
+constexpr Key character(std::uint8_t byte) { return Key::character(byte); }
+constexpr Key named(ExtendedKey key, std::uint8_t modifiers = modifier::kNone) {
+    return Key::named(key, modifiers);
+}
+// Alt with a letter or a top-row key: the key itself goes in Key::byte.
+constexpr Key altWith(ExtendedKey key, std::uint8_t byte) {
+    return Key{Key::Kind::Extended, byte, key, kAlt};
+}
+
+// The sequence a final byte closes.
+enum class Form : std::uint8_t { Csi, Ss3, LinuxConsole };
+
+struct FinalKey {
+    Form form;
+    char finalByte;
+    Key key;
+};
+
+constexpr auto kFinalKeys = std::to_array<FinalKey>({
+    {Form::Csi, 'A', named(ExtendedKey::Up)},
+    {Form::Csi, 'B', named(ExtendedKey::Down)},
+    {Form::Csi, 'C', named(ExtendedKey::Right)},
+    {Form::Csi, 'D', named(ExtendedKey::Left)},
+    {Form::Csi, 'H', named(ExtendedKey::Home)},
+    {Form::Csi, 'F', named(ExtendedKey::End)},
+    {Form::Csi, 'P', named(ExtendedKey::F1)},
+    {Form::Csi, 'Q', named(ExtendedKey::F2)},
+    {Form::Csi, 'R', named(ExtendedKey::F3)},
+    {Form::Csi, 'S', named(ExtendedKey::F4)},
+    {Form::Csi, 'Z', named(ExtendedKey::Tab, kShift)},
+    {Form::Csi, 'a', named(ExtendedKey::Up, kShift)},
+    {Form::Csi, 'b', named(ExtendedKey::Down, kShift)},
+    {Form::Csi, 'c', named(ExtendedKey::Right, kShift)},
+    {Form::Csi, 'd', named(ExtendedKey::Left, kShift)},
+
+    {Form::Ss3, 'A', named(ExtendedKey::Up)},
+    {Form::Ss3, 'B', named(ExtendedKey::Down)},
+    {Form::Ss3, 'C', named(ExtendedKey::Right)},
+    {Form::Ss3, 'D', named(ExtendedKey::Left)},
+    {Form::Ss3, 'H', named(ExtendedKey::Home)},
+    {Form::Ss3, 'F', named(ExtendedKey::End)},
+    {Form::Ss3, 'P', named(ExtendedKey::F1)},
+    {Form::Ss3, 'Q', named(ExtendedKey::F2)},
+    {Form::Ss3, 'R', named(ExtendedKey::F3)},
+    {Form::Ss3, 'S', named(ExtendedKey::F4)},
+    {Form::Ss3, 'a', named(ExtendedKey::Up, kCtrl)},
+    {Form::Ss3, 'b', named(ExtendedKey::Down, kCtrl)},
+    {Form::Ss3, 'c', named(ExtendedKey::Right, kCtrl)},
+    {Form::Ss3, 'd', named(ExtendedKey::Left, kCtrl)},
+    // The keypad in application mode gives what it gives with Num Lock on a PC.
+    {Form::Ss3, 'M', character(kEnter)},
+    {Form::Ss3, 'X', character('=')},
+    {Form::Ss3, 'j', character('*')},
+    {Form::Ss3, 'k', character('+')},
+    {Form::Ss3, 'l', character(',')},
+    {Form::Ss3, 'm', character('-')},
+    {Form::Ss3, 'n', character('.')},
+    {Form::Ss3, 'o', character('/')},
+    {Form::Ss3, 'p', character('0')},
+    {Form::Ss3, 'q', character('1')},
+    {Form::Ss3, 'r', character('2')},
+    {Form::Ss3, 's', character('3')},
+    {Form::Ss3, 't', character('4')},
+    {Form::Ss3, 'u', character('5')},
+    {Form::Ss3, 'v', character('6')},
+    {Form::Ss3, 'w', character('7')},
+    {Form::Ss3, 'x', character('8')},
+    {Form::Ss3, 'y', character('9')},
+
+    {Form::LinuxConsole, 'A', named(ExtendedKey::F1)},
+    {Form::LinuxConsole, 'B', named(ExtendedKey::F2)},
+    {Form::LinuxConsole, 'C', named(ExtendedKey::F3)},
+    {Form::LinuxConsole, 'D', named(ExtendedKey::F4)},
+    {Form::LinuxConsole, 'E', named(ExtendedKey::F5)},
+});
+
+// CSI n ~ and rxvt's forms of it: the number names the key.
+struct NumberedKey {
+    std::uint16_t number;
+    Key key;
+};
+
+// rxvt and the Linux console send Shift-F1 and Shift-F2 as F11 and F12: only Shift-F3 on differ.
+constexpr auto kNumberedKeys = std::to_array<NumberedKey>({
+    {1, named(ExtendedKey::Home)},         {2, named(ExtendedKey::Insert)},
+    {3, named(ExtendedKey::Delete)},       {4, named(ExtendedKey::End)},
+    {5, named(ExtendedKey::PageUp)},       {6, named(ExtendedKey::PageDown)},
+    {7, named(ExtendedKey::Home)},         {8, named(ExtendedKey::End)},
+    {11, named(ExtendedKey::F1)},          {12, named(ExtendedKey::F2)},
+    {13, named(ExtendedKey::F3)},          {14, named(ExtendedKey::F4)},
+    {15, named(ExtendedKey::F5)},          {17, named(ExtendedKey::F6)},
+    {18, named(ExtendedKey::F7)},          {19, named(ExtendedKey::F8)},
+    {20, named(ExtendedKey::F9)},          {21, named(ExtendedKey::F10)},
+    {23, named(ExtendedKey::F11)},         {24, named(ExtendedKey::F12)},
+    {25, named(ExtendedKey::F3, kShift)},  {26, named(ExtendedKey::F4, kShift)},
+    {28, named(ExtendedKey::F5, kShift)},  {29, named(ExtendedKey::F6, kShift)},
+    {31, named(ExtendedKey::F7, kShift)},  {32, named(ExtendedKey::F8, kShift)},
+    {33, named(ExtendedKey::F9, kShift)},  {34, named(ExtendedKey::F10, kShift)},
+});
+
+// The final bytes that close a numbered key, and the modifiers rxvt says with them.
+struct NumberedFinal {
+    char finalByte;
+    std::uint8_t modifiers;
+};
+
+constexpr auto kNumberedFinals = std::to_array<NumberedFinal>({
+    {'~', modifier::kNone},
+    {'$', kShift},
+    {'^', kCtrl},
+    {'@', static_cast<std::uint8_t>(kCtrl | kShift)},
+});
+
+// The lead bytes of well-formed UTF-8 and the range each allows for the byte after it; the
+// narrower ranges keep out overlong forms, surrogates and code points beyond U+10FFFF.
+struct Utf8Lead {
+    std::uint8_t first;
+    std::uint8_t last;
+    std::uint8_t continuations;
+    std::uint8_t nextLow;
+    std::uint8_t nextHigh;
+};
+
+constexpr auto kUtf8Leads = std::to_array<Utf8Lead>({
+    {0xC2, 0xDF, 1, 0x80, 0xBF},
+    {0xE0, 0xE0, 2, 0xA0, 0xBF},
+    {0xE1, 0xEC, 2, 0x80, 0xBF},
+    {0xED, 0xED, 2, 0x80, 0x9F},
+    {0xEE, 0xEF, 2, 0x80, 0xBF},
+    {0xF0, 0xF0, 3, 0x90, 0xBF},
+    {0xF1, 0xF3, 3, 0x80, 0xBF},
+    {0xF4, 0xF4, 3, 0x80, 0x8F},
+});
+
+// Bytes that are keys on their own, outside of ESC, newlines and UTF-8.
+Key plainKey(std::uint8_t byte) {
+    if (byte == 0) return named(ExtendedKey::Ctrl2);
+    if (byte == 127) return character(kBackspace);
+    return character(byte);
+}
+
+bool isLetter(std::uint8_t byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+}
+bool isTopRowKey(std::uint8_t byte) {
+    return (byte >= '0' && byte <= '9') || byte == '-' || byte == '=';
+}
+
+bool isParameterByte(std::uint8_t byte) { return byte >= 0x30 && byte <= 0x3F; }
+bool isIntermediateByte(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x2F; }
+bool isFinalByte(std::uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
+
+// xterm's modifier parameter; a value the bits cannot make leaves the sequence unknown.
+std::optional<std::uint8_t> modifiersOf(std::uint16_t parameter) {
+    if (parameter <= 1) return modifier::kNone;
+    if (parameter > 16) return std::nullopt;
+    const unsigned bits = parameter - 1u;
+    std::uint8_t modifiers = modifier::kNone;
+    if (bits & 1u) modifiers |= kShift;
+    if (bits & (2u | 8u)) modifiers |= kAlt;
+    if (bits & 4u) modifiers |= kCtrl;
+    return modifiers;
+}
+
+// Modifiers only mean something to a named key: the keypad's characters are taken as they are.
+std::optional<Key> withModifiers(Key key, std::uint16_t parameter) {
+    const auto modifiers = modifiersOf(parameter);
+    if (!modifiers) return std::nullopt;
+    if (key.kind == Key::Kind::Extended) key.modifiers |= *modifiers;
+    return key;
+}
+
+using ParameterList = std::span<const std::uint16_t>;
+
+std::optional<Key> numberedKey(const NumberedFinal& form, ParameterList parameters) {
+    if (parameters.empty() || parameters.size() > 2) return std::nullopt;
+    const auto found = std::find_if(kNumberedKeys.begin(), kNumberedKeys.end(),
+                                    [&](const NumberedKey& k) { return k.number == parameters[0]; });
+    if (found == kNumberedKeys.end()) return std::nullopt;
+    Key key = found->key;
+    key.modifiers |= form.modifiers;
+    return withModifiers(key, parameters.size() == 2 ? parameters[1] : 1);
+}
+
+// The parameters of a key named by its final byte: none, the modifier alone, or 1 and the modifier.
+std::optional<Key> finalKey(Form form, std::uint8_t finalByte, ParameterList parameters) {
+    if (parameters.size() > 2 || (parameters.size() == 2 && parameters[0] > 1)) return std::nullopt;
+    const auto found = std::find_if(kFinalKeys.begin(), kFinalKeys.end(), [&](const FinalKey& k) {
+        return k.form == form && static_cast<std::uint8_t>(k.finalByte) == finalByte;
+    });
+    if (found == kFinalKeys.end()) return std::nullopt;
+    return withModifiers(found->key, parameters.empty() ? 1 : parameters.back());
+}
+
+std::optional<Key> sequenceKey(Form form, std::uint8_t finalByte, ParameterList parameters) {
+    if (form == Form::Csi) {
+        const auto numbered =
+            std::find_if(kNumberedFinals.begin(), kNumberedFinals.end(), [&](const NumberedFinal& f) {
+                return static_cast<std::uint8_t>(f.finalByte) == finalByte;
+            });
+        if (numbered != kNumberedFinals.end()) return numberedKey(*numbered, parameters);
+    }
+    return finalKey(form, finalByte, parameters);
+}
+
+}  // namespace
+
 KeyDecoder::KeyDecoder(Newlines newlines) : newlines_(newlines) {}
 
 void KeyDecoder::feed(std::string_view bytes) {
-    pending_.append(bytes);
-    decode(false);
+    for (const char c : bytes) step(static_cast<std::uint8_t>(c));
 }
 
 std::optional<Key> KeyDecoder::next() {
@@ -17,21 +237,189 @@ std::optional<Key> KeyDecoder::next() {
     return key;
 }
 
-void KeyDecoder::flush() { decode(true); }
+void KeyDecoder::flush() { abandon(); }
 
-void KeyDecoder::decode(bool final) {
-    (void)final;
-    for (const char c : pending_) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        if (byte == '\n' && newlines_ == Newlines::AllAreEnter) {
-            if (!afterCarriageReturn_) keys_.push_back(Key::character('\r'));
-            afterCarriageReturn_ = false;
-            continue;
-        }
-        afterCarriageReturn_ = byte == '\r';
-        if (byte != 0) keys_.push_back(Key::character(byte == 127 ? 8 : byte));
+void KeyDecoder::step(std::uint8_t byte) {
+    switch (state_) {
+        case State::Ground: onGround(byte); break;
+        case State::Escape: onEscape(byte); break;
+        case State::Csi:
+        case State::Ss3: onSequence(byte); break;
+        case State::LinuxFunction: onLinuxFunction(byte); break;
+        case State::MouseReport: onMouseReport(); break;
+        case State::Utf8: onUtf8(byte); break;
     }
-    pending_.clear();
+}
+
+void KeyDecoder::onGround(std::uint8_t byte) {
+    // The LF of a CR LF pair is part of the Enter its CR gave, even when it comes in a later read.
+    const bool endsCrLf = afterCarriageReturn_ && byte == '\n';
+    afterCarriageReturn_ = byte == '\r' && newlines_ == Newlines::AllAreEnter;
+    if (byte == kEsc) {
+        state_ = State::Escape;
+    } else if (byte >= 0x80) {
+        beginUtf8(byte);
+    } else if (byte == '\n') {
+        if (newlines_ == Newlines::TerminalStyle) {
+            keys_.push_back(character(kCtrlJ));
+        } else if (!endsCrLf) {
+            keys_.push_back(character(kEnter));
+        }
+    } else {
+        keys_.push_back(plainKey(byte));
+    }
+}
+
+void KeyDecoder::onEscape(std::uint8_t byte) {
+    if (byte == '[') {
+        beginSequence(State::Csi);
+    } else if (byte == 'O') {
+        beginSequence(State::Ss3);
+    } else if (isLetter(byte)) {
+        keys_.push_back(altWith(ExtendedKey::Letter, byte));
+        state_ = State::Ground;
+    } else if (isTopRowKey(byte)) {
+        keys_.push_back(altWith(ExtendedKey::TopRow, byte));
+        state_ = State::Ground;
+    } else {
+        abandon();
+        step(byte);
+    }
+}
+
+void KeyDecoder::beginSequence(State state) {
+    state_ = state;
+    parameters_ = Parameters{};
+}
+
+void KeyDecoder::onSequence(std::uint8_t byte) {
+    Parameters& p = parameters_;
+    if (isParameterByte(byte)) {
+        p.add(byte);
+    } else if (state_ == State::Csi && isIntermediateByte(byte)) {
+        // rxvt ends a shifted key with '$', which elsewhere only stands inside a sequence.
+        if (byte == '$' && p.count == 1 && !p.unusual) {
+            finishSequence(byte);
+        } else {
+            p.unusual = true;
+        }
+    } else if (state_ == State::Csi && byte == '[' && !p.any()) {
+        state_ = State::LinuxFunction;
+    } else if (isFinalByte(byte)) {
+        finishSequence(byte);
+    } else {
+        abandon();
+        step(byte);
+    }
+}
+
+void KeyDecoder::Parameters::add(std::uint8_t byte) {
+    if (byte >= '0' && byte <= '9') {
+        if (count == 0) count = 1;
+        if (count <= values.size()) {
+            // Numbers past any key's are all the same unknown one.
+            std::uint16_t& value = values[count - 1];
+            value = static_cast<std::uint16_t>(std::min(value * 10 + (byte - '0'), 9999));
+        }
+    } else if (byte == ';') {
+        // A ';' with nothing before it ends a first parameter that was left out.
+        count = static_cast<std::uint8_t>(std::min(std::max<int>(count, 1) + 1, 4));
+    } else {
+        unusual = true;  // ':' sub-parameters and the private markers < = > ?
+    }
+}
+
+void KeyDecoder::finishSequence(std::uint8_t finalByte) {
+    const Form form = state_ == State::Csi ? Form::Csi : Form::Ss3;
+    const Parameters p = parameters_;
+    state_ = State::Ground;
+    if (form == Form::Csi && finalByte == 'M' && !p.any()) {
+        // An X10 mouse report: three raw bytes of button and position follow.
+        state_ = State::MouseReport;
+        mouseBytesLeft_ = 3;
+        return;
+    }
+    if (p.unusual || p.count > p.values.size()) return;
+    if (const auto key = sequenceKey(form, finalByte, ParameterList(p.values.data(), p.count))) {
+        keys_.push_back(*key);
+    }
+}
+
+void KeyDecoder::onLinuxFunction(std::uint8_t byte) {
+    if (!isFinalByte(byte)) {
+        abandon();
+        step(byte);
+        return;
+    }
+    state_ = State::Ground;
+    if (const auto key = finalKey(Form::LinuxConsole, byte, {})) keys_.push_back(*key);
+}
+
+void KeyDecoder::onMouseReport() {
+    if (--mouseBytesLeft_ == 0) state_ = State::Ground;
+}
+
+void KeyDecoder::beginUtf8(std::uint8_t lead) {
+    const auto found = std::find_if(kUtf8Leads.begin(), kUtf8Leads.end(), [&](const Utf8Lead& l) {
+        return lead >= l.first && lead <= l.last;
+    });
+    if (found == kUtf8Leads.end()) {
+        keys_.push_back(character(lead));
+        return;
+    }
+    state_ = State::Utf8;
+    partial_ = PartialCharacter{};
+    partial_.bytes[0] = lead;
+    partial_.held = 1;
+    partial_.missing = found->continuations;
+    partial_.nextLow = found->nextLow;
+    partial_.nextHigh = found->nextHigh;
+    partial_.codePoint = lead & (0x7Fu >> (found->continuations + 1));
+}
+
+void KeyDecoder::onUtf8(std::uint8_t byte) {
+    PartialCharacter& c = partial_;
+    if (byte < c.nextLow || byte > c.nextHigh) {
+        abandon();
+        step(byte);
+        return;
+    }
+    c.codePoint = (c.codePoint << 6) | (byte & 0x3Fu);
+    c.nextLow = 0x80;
+    c.nextHigh = 0xBF;
+    if (--c.missing > 0) {
+        c.bytes[c.held++] = byte;
+        return;
+    }
+    state_ = State::Ground;
+    if (const auto cp437 = unicodeToCp437(c.codePoint)) keys_.push_back(character(*cp437));
+}
+
+void KeyDecoder::abandon() {
+    switch (state_) {
+        case State::Escape:
+            keys_.push_back(character(kEsc));
+            break;
+        case State::Csi:
+            if (!parameters_.any()) {
+                keys_.push_back(character(kEsc));
+                keys_.push_back(character('['));
+            }
+            break;
+        case State::Ss3:
+            if (!parameters_.any()) keys_.push_back(altWith(ExtendedKey::Letter, 'O'));
+            break;
+        case State::Utf8:
+            for (std::uint8_t i = 0; i < partial_.held; ++i) {
+                keys_.push_back(character(partial_.bytes[i]));
+            }
+            break;
+        case State::Ground:
+        case State::LinuxFunction:
+        case State::MouseReport:
+            break;
+    }
+    state_ = State::Ground;
 }
 
 }  // namespace molvekan

@@ -1,0 +1,135 @@
+// Whole passes of the program over the fake platform: where the entries are echoed, what the
+// confirmation accepts, where results land, and how odd entries and faults end up on screen.
+#include <gtest/gtest.h>
+
+#include "console_fixture.h"
+#include "program_flow.h"
+
+namespace molvekan::testing {
+namespace {
+
+constexpr const char* kFirstExample = "54\r0\r10\r0\r0\r1\r";
+
+class ProgramFlowTest : public ::testing::Test {
+protected:
+    // Runs the program on the typed bytes; returns the exit status.
+    int run(std::string_view typed) {
+        platform.typeBytes(typed);
+        Console console(platform);
+        return exitStatusOf([&] { runProgram(console); });
+    }
+    const Surface& snapshot(std::size_t number) const { return platform.snapshots.at(number - 1); }
+    const Surface& lastSnapshot() const { return platform.snapshots.back(); }
+
+    FakePlatform platform;
+};
+
+TEST_F(ProgramFlowTest, EachEntryIsEchoedInWhiteOverItsPromptThroughItsTemplate) {
+    EXPECT_EQ(run(std::string(kFirstExample)), 62);
+    ASSERT_EQ(platform.snapshots.size(), 7u);
+    const Surface& s = snapshot(7);  // at the confirmation prompt
+    EXPECT_EQ(cellsText(s, 23, 40, 80), "(0)   54 °   0.00 ' N    10 °   0.00 ' E ");
+    EXPECT_EQ(cellsText(s, 25, 40, 70), "KURS    0 °   von (0) nach (1) ");
+    EXPECT_EQ(cellsText(s, 27, 40, 73), "LÄNGE   1.00 sm  von (0) nach (1) ") << "one column right of the placeholder";
+    for (const int column : {46, 47, 55, 56, 66, 75}) EXPECT_EQ(cellColour(s, 23, column), 'F') << column;
+    EXPECT_EQ(cellColour(s, 27, 48), 'F');
+    EXPECT_EQ(cellsText(s, 30, 10, 52), "Sind alle Angaben ok [j/J + ENTER]      ?  ");
+    EXPECT_EQ(cellColour(s, 30, 10), 'E');
+    EXPECT_EQ(cellsText(snapshot(1), 23, 44, 47), "? __") << "the prompt stands before the placeholder";
+    EXPECT_EQ(cellColour(snapshot(1), 23, 44), '1');
+}
+
+TEST_F(ProgramFlowTest, WideValuesAreMarkedAndReachRight) {
+    run("180\r100\r-5\r0\r0\r10\r");
+    const Surface& s = snapshot(7);
+    EXPECT_EQ(cellsText(s, 23, 44, 49), "  %180");
+    EXPECT_EQ(cellsText(s, 23, 50, 58), "  %100.00");
+    EXPECT_EQ(cellsText(s, 23, 62, 66), "   -5");
+    EXPECT_EQ(cellsText(s, 27, 46, 53), "  %10.00");
+}
+
+struct Answer {
+    const char* typed;
+    bool accepted;
+};
+
+class AnswerTest : public ProgramFlowTest, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(AnswerTest, OnlyJOrCapitalJGoesOn) {
+    EXPECT_EQ(run(std::string(kFirstExample) + GetParam().typed + "\r"), 62);
+    ASSERT_EQ(platform.snapshots.size(), 8u);
+    const std::string bottom = rowText(lastSnapshot(), 30);
+    if (GetParam().accepted) {
+        EXPECT_EQ(bottom.substr(50, 12), "ENDE [ENTER]");
+    } else {
+        EXPECT_EQ(bottom, std::string(80, ' ')) << "a new pass on a cleared screen";
+        EXPECT_EQ(cellsText(lastSnapshot(), 23, 40, 48), "(0) ? __ ");
+        EXPECT_EQ(cellsText(lastSnapshot(), 2, 38, 38), "╔") << "the form is unscrolled again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AnswerTest,
+                         ::testing::Values(Answer{"j", true}, Answer{"J", true}, Answer{"  j ", true},
+                                           Answer{"ja", false}, Answer{"Ja", false}, Answer{"y", false},
+                                           Answer{"n", false}, Answer{"", false}));
+
+TEST_F(ProgramFlowTest, TheResultsFallOnTheScrolledMarkLines) {
+    EXPECT_EQ(run(std::string(kFirstExample) + "j\r\r"), 0);
+    const Surface& s = lastSnapshot();  // at the closing prompt
+    EXPECT_EQ(cellsText(s, 14, 40, 80), "(1)   54 °   1.00 ' N    10 °   0.00 ' E ");
+    EXPECT_EQ(cellsText(s, 16, 40, 80), "(2)   54 °   0.75 ' N     9 °  59.26 ' E ");
+    EXPECT_EQ(cellsText(s, 18, 40, 80), "(3)   54 °   0.25 ' N     9 °  59.26 ' E ");
+    EXPECT_EQ(cellColour(s, 14, 46), 'F');
+    EXPECT_EQ(cellsText(s, 1, 38, 38), "╔");
+    EXPECT_EQ(rowText(s, 29), std::string(80, ' '));
+    EXPECT_EQ(rowText(s, 30), std::string(50, ' ') + "ENDE [ENTER]" + std::string(12, ' ') + "?     ");
+    EXPECT_EQ(cellColour(s, 30, 51), '1');
+    EXPECT_EQ(platform.textScreenRestores, 1);
+    EXPECT_EQ(platform.textScreenClears, 1) << "only the first clear is on the start-up screen";
+}
+
+TEST_F(ProgramFlowTest, ARefusedLegLengthShiftsTheFormButNotTheResults) {
+    EXPECT_EQ(run("54\r0\r10\r0\r0\r1,5\r1\rj\r\r"), 0);
+    const Surface& s = lastSnapshot();
+    EXPECT_EQ(cellsText(s, 12, 40, 52), "(1)   __ °  _");
+    EXPECT_EQ(cellsText(s, 14, 40, 80), "(2)   54 °   1.00 ' N    10 °   0.00 ' E ");
+    EXPECT_EQ(cellsText(s, 16, 40, 80), "(3)   54 °   0.75 ' N     9 °  59.26 ' E ");
+    EXPECT_EQ(cellsText(s, 18, 44, 75), "  54     0.25         9    59.26");
+}
+
+TEST_F(ProgramFlowTest, AStartLatitudeOf1E38OverflowsBeforeAnyMarkIsWritten) {
+    platform.keyboardConsole = platform.screenConsole = true;
+    platform.typeAfterDiscard({Key::character(' ')});
+    EXPECT_EQ(run("1E38\r0\r10\r0\r0\r1\rj\r"), 6);
+    const Surface& s = lastSnapshot();  // at the key prompt, three line ends later
+    EXPECT_EQ(cellsText(s, 11, 40, 56), "(1)   __ °  __.__");
+    EXPECT_EQ(cellsText(s, 27, 1, 39), "Overflow in module MOLVEKAN at address ");
+    EXPECT_EQ(rowText(s, 28), std::string(80, ' '));
+    EXPECT_EQ(cellsText(s, 29, 1, 31), "Hit any key to return to system");
+}
+
+TEST_F(ProgramFlowTest, EachLatitudeIsWrittenBeforeItsLongitudeIsComputed) {
+    platform.keyboardConsole = platform.screenConsole = true;
+    platform.typeAfterDiscard({Key::character(' ')});
+    EXPECT_EQ(run("54\r0\r10\r0\r90\r1E31\rj\r"), 5);
+    const Surface& s = lastSnapshot();
+    EXPECT_EQ(cellsText(s, 14, 45, 47), " %-") << "the latitude of mark 1, far too wide";
+    EXPECT_EQ(cellsText(s, 14, 64, 66), "___") << "no longitude";
+    EXPECT_EQ(cellsText(s, 15, 1, 40), "Illegal function call in module MOLVEKAN");
+    EXPECT_EQ(cellsText(s, 17, 1, 31), "Hit any key to return to system");
+}
+
+TEST_F(ProgramFlowTest, BreakAtTheConfirmationEndsWithStatusZero) {
+    EXPECT_EQ(run(std::string(kFirstExample) + "j\x03"), 0);
+    EXPECT_EQ(platform.standardOutput, "*Break*");
+}
+
+TEST_F(ProgramFlowTest, TheFunctionKeyLineOutlivesThePass) {
+    EXPECT_EQ(run("\x14" "54\r0\r10\r0\r0\r1\rn\r"), 62);
+    const std::string bottom = rowText(lastSnapshot(), 30);
+    EXPECT_EQ(bottom.substr(0, 10), "1       2 ");
+    EXPECT_EQ(bottom.substr(72, 2), "10");
+}
+
+}  // namespace
+}  // namespace molvekan::testing
