@@ -1,0 +1,128 @@
+// The built program run headless as a script would run it: keys on standard input, snapshots
+// written through MOLVEKAN_SNAPSHOT, the report on standard output and the exit status.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "program_runner.h"
+
+namespace molvekan::testing {
+namespace {
+
+constexpr const char* kFirstExample = "54\n0\n10\n0\n0\n1\n";
+
+std::string golden(const std::string& name) {
+    std::ifstream in(std::string(MOLVEKAN_SOURCE_DIR) + "/tests/golden/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Columns 40..80 of a row of a text snapshot (the row holds 80 UTF-8 characters).
+std::string formPart(const std::string& row) {
+    std::size_t at = 0;
+    for (int column = 1; column < 40 && at < row.size(); ++column) {
+        do ++at;
+        while (at < row.size() && (static_cast<unsigned char>(row[at]) & 0xC0) == 0x80);
+    }
+    return row.substr(at);
+}
+
+TEST(EndToEndTest, TheFirstWorkedExampleMatchesItsGoldenScreen) {
+    const ProgramRun run = runProgramHeadless(std::string(kFirstExample) + "j\n\n");
+    EXPECT_EQ(run.exitStatus, 0);
+    ASSERT_EQ(run.snapshotTexts.size(), 8u);
+    EXPECT_EQ(formPart(run.row(8, 14)), "(1)   54 °   1.00 ' N    10 °   0.00 ' E ");
+    EXPECT_EQ(run.snapshotTexts.back(), golden("worked_example_1.txt"));
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_TRUE(std::filesystem::exists(run.snapshotDirectory / "s0008.png"));
+}
+
+struct WorkedExample {
+    const char* keys;
+    const char* mark1;
+    const char* mark2;
+    const char* mark3;
+};
+
+class WorkedExampleRunTest : public ::testing::TestWithParam<WorkedExample> {};
+
+TEST_P(WorkedExampleRunTest, GivesItsMarksOnRows14To18) {
+    const ProgramRun run = runProgramHeadless(GetParam().keys);
+    EXPECT_EQ(run.exitStatus, 0);
+    ASSERT_EQ(run.snapshotTexts.size(), 8u);
+    EXPECT_EQ(formPart(run.row(8, 14)), GetParam().mark1);
+    EXPECT_EQ(formPart(run.row(8, 16)), GetParam().mark2);
+    EXPECT_EQ(formPart(run.row(8, 18)), GetParam().mark3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, WorkedExampleRunTest,
+    ::testing::Values(
+        WorkedExample{"54\n0\n10\n0\n0\n1\nj\n\n", "(1)   54 °   1.00 ' N    10 °   0.00 ' E ",
+                      "(2)   54 °   0.75 ' N     9 °  59.26 ' E ", "(3)   54 °   0.25 ' N     9 °  59.26 ' E "},
+        WorkedExample{"54\r\n0\r\n10\r\n0\r\n90\r\n1\r\nJ\r\n\r\n", "(1)   54 °   0.00 ' N    10 °   1.70 ' E ",
+                      "(2)   54 °   0.43 ' N    10 °   1.28 ' E ", "(3)   54 °   0.43 ' N    10 °   0.43 ' E "},
+        WorkedExample{"54\r30\r10\r45\r225\r0.8\rj\r\r", "(1)   54 °  29.43 ' N    10 °  44.03 ' E ",
+                      "(2)   54 °  29.33 ' N    10 °  44.69 ' E ", "(3)   54 °  29.61 ' N    10 °  45.18 ' E "}));
+
+TEST(EndToEndTest, AnotherAnswerStartsASecondPass) {
+    const ProgramRun run = runProgramHeadless(std::string(kFirstExample) + "ja\n" + kFirstExample + "j\n\n");
+    EXPECT_EQ(run.exitStatus, 0);
+    ASSERT_EQ(run.snapshotTexts.size(), 15u);
+    EXPECT_EQ(formPart(run.row(8, 23)), "(0) ? __ °  __.__ ' N   ___ °  __.__ ' E ") << "the second pass starts clean";
+    EXPECT_EQ(formPart(run.row(15, 14)), "(1)   54 °   1.00 ' N    10 °   0.00 ' E ");
+}
+
+TEST(EndToEndTest, ARefusedLegLengthMovesTheFormButNotTheResults) {
+    const ProgramRun run = runProgramHeadless("54\n0\n10\n0\n0\n1,5\n1\nj\n\n");
+    EXPECT_EQ(run.exitStatus, 0);
+    ASSERT_EQ(run.snapshotTexts.size(), 9u);
+    EXPECT_EQ(run.row(7, 29).substr(0, 16), "? " + std::string(14, ' ')) << "the new prompt after the refusal";
+    EXPECT_EQ(run.row(7, 28).substr(0, 15), "Redo from start");
+    EXPECT_EQ(formPart(run.row(9, 12)), "(1)   __ °  __.__ ' N   ___ °  __.__ ' E ");
+    EXPECT_EQ(formPart(run.row(9, 14)), "(2)   54 °   1.00 ' N    10 °   0.00 ' E ");
+    EXPECT_EQ(formPart(run.row(9, 16)), "(3)   54 °   0.75 ' N     9 °  59.26 ' E ");
+}
+
+TEST(EndToEndTest, AnEnormousStartLatitudeEndsWithOverflowAndStatusSix) {
+    const ProgramRun run = runProgramHeadless("1E38\n0\n10\n0\n0\n1\nj\n\n");
+    EXPECT_EQ(run.exitStatus, 6);
+    EXPECT_TRUE(std::regex_match(run.standardOutput,
+                                 std::regex("\nOverflow in module MOLVEKAN at address [0-9A-F]{4}:[0-9A-F]{4}\n")))
+        << run.standardOutput;
+    EXPECT_EQ(run.snapshotTexts.size(), 7u) << "no key prompt when input and output are redirected";
+}
+
+TEST(EndToEndTest, CtrlCAtTheConfirmationIsABreakWithStatusZero) {
+    const ProgramRun run = runProgramHeadless(std::string(kFirstExample) + "j\x03");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardOutput, "*Break*");
+}
+
+TEST(EndToEndTest, TheEndOfTheInputIsInputPastEndOfFileWithStatus62) {
+    const ProgramRun run = runProgramHeadless("54\n0\n");
+    EXPECT_EQ(run.exitStatus, 62);
+    EXPECT_NE(run.standardOutput.find("Input past end of file in module MOLVEKAN at address "), std::string::npos);
+    ASSERT_EQ(run.snapshotTexts.size(), 3u);
+    EXPECT_EQ(formPart(run.row(3, 23)), "(0)   54 °   0.00 ' N ? ___ °  __.__ ' E ");
+}
+
+TEST(EndToEndTest, TypedUtf8AndEscapeSequencesArriveAsKeys) {
+    // "5x", Left, Del (ESC [ 3 ~), then "4" and an Enter: the x is gone.
+    const ProgramRun run = runProgramHeadless("5x\x1b[D\x1b[3~4\n");
+    EXPECT_EQ(run.exitStatus, 62);
+    ASSERT_GE(run.snapshotTexts.size(), 2u);
+    EXPECT_EQ(formPart(run.row(2, 23)).substr(0, 8), "(0)   54");
+}
+
+TEST(EndToEndTest, AMissingFontIsAStartUpFailureThatNamesThePackage) {
+    const ProgramRun run = runProgramHeadless("", {{"MOLVEKAN_FONT", "/nonexistent/font.psf.gz"}});
+    EXPECT_EQ(run.exitStatus, 255);
+    EXPECT_NE(run.standardError.find("/nonexistent/font.psf.gz"), std::string::npos) << run.standardError;
+}
+
+}  // namespace
+}  // namespace molvekan::testing

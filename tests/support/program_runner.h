@@ -1,0 +1,32 @@
+// Runs the built program as a user's script would: keys on standard input, the headless display,
+// snapshots into a fresh directory; collects standard output, the exit status and the snapshots.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace molvekan::testing {
+
+struct ProgramRun {
+    ProgramRun() = default;
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+    ProgramRun(ProgramRun&&) = default;
+    ~ProgramRun();  // removes the snapshot directory
+
+    int exitStatus = -1;
+    std::string standardOutput;
+    std::string standardError;
+    std::filesystem::path snapshotDirectory;
+    std::vector<std::string> snapshotTexts;  // s0001.txt, s0002.txt, ... in order
+
+    // Row 1..30 of a snapshot's text form (1-based snapshot number).
+    std::string row(std::size_t snapshot, int row) const;
+};
+
+// Standard input is a pipe holding `keys`; extra environment entries are added or replace.
+ProgramRun runProgramHeadless(const std::string& keys, const std::map<std::string, std::string>& environment = {});
+
+}  // namespace molvekan::testing
