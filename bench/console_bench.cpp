@@ -1,0 +1,65 @@
+// How fast the console's hot paths are: writing characters and scrolling, number templates,
+// reading the screen back through the font, and decoding typed bytes.
+#include <benchmark/benchmark.h>
+
+#include "cell_recognition.h"
+#include "console.h"
+#include "fake_platform.h"
+#include "key_decoder.h"
+#include "snapshot.h"
+
+namespace {
+
+using molvekan::Console;
+using molvekan::testing::FakePlatform;
+
+void BM_WriteLinesWithScroll(benchmark::State& state) {
+    FakePlatform platform;
+    Console console(platform);
+    console.setGraphicsMode();
+    for (auto _ : state) {
+        console.locate(29, 1);
+        console.writeLine("(1)   54 \xF8   1.00 ' N    10 \xF8   0.00 ' E");
+    }
+}
+BENCHMARK(BM_WriteLinesWithScroll);
+
+void BM_WriteNumber(benchmark::State& state) {
+    FakePlatform platform;
+    Console console(platform);
+    console.setGraphicsMode();
+    float value = 59.995f;
+    for (auto _ : state) {
+        console.locate(14, 50);
+        console.writeNumber(" ###.##", value);
+        value += 0.001f;
+    }
+}
+BENCHMARK(BM_WriteNumber);
+
+void BM_SnapshotText(benchmark::State& state) {
+    FakePlatform platform;
+    Console console(platform);
+    console.setGraphicsMode();
+    for (int r = 1; r <= 30; ++r) {
+        console.locate(r, 1);
+        console.writeText("KORVALENSTIMARUD OLYMPISCHES TRAPEZ 0123456789");
+    }
+    console.drawLine(200, 400, 200, 50);
+    const molvekan::CellRecognizer recognizer(platform.font());
+    for (auto _ : state) benchmark::DoNotOptimize(molvekan::snapshotText(console.surface(), recognizer));
+}
+BENCHMARK(BM_SnapshotText);
+
+void BM_DecodeKeys(benchmark::State& state) {
+    const std::string bytes = "54\r\x1b[D\x1b[3~\x1b[1;5C\xc3\xa4\xc2\xb0 abc\x1bOP";
+    for (auto _ : state) {
+        molvekan::KeyDecoder decoder(molvekan::KeyDecoder::Newlines::TerminalStyle);
+        decoder.feed(bytes);
+        decoder.flush();
+        while (auto key = decoder.next()) benchmark::DoNotOptimize(*key);
+    }
+}
+BENCHMARK(BM_DecodeKeys);
+
+}  // namespace
