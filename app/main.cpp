@@ -7,8 +7,8 @@
 
 namespace {
 
+// Every failure to start reports 255, never the 0 of success.
 constexpr int kStartupFailureStatus = 255;
-constexpr int kOutOfMemoryStatus = 7;
 
 int reportStartupFailure(const char* what) {
     std::fprintf(stderr, "\nmolvekan: %s\n", what);
@@ -28,7 +28,7 @@ int main() {
         return reportStartupFailure(failure.what());
     } catch (const std::bad_alloc&) {
         std::fputs("\nOut of memory\n", stderr);
-        return kOutOfMemoryStatus;
+        return kStartupFailureStatus;
     } catch (const std::exception& failure) {
         return reportStartupFailure(failure.what());
     }

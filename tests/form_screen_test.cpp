@@ -72,7 +72,7 @@ TEST_F(FormScreenTest, TheSketchIsFourBlueLinesThatNoTextTouches) {
     }
     EXPECT_EQ(blue, 351 + 151 + 151 + 151 - 4) << "four segments sharing their four corners";
     EXPECT_EQ(rightmost, 200);
-    for (const auto [x, y] : {std::pair{200, 400}, {200, 50}, {50, 150}, {50, 300}, {125, 100}, {125, 350}}) {
+    for (const auto& [x, y] : {std::pair{200, 400}, {200, 50}, {50, 150}, {50, 300}, {125, 100}, {125, 350}}) {
         EXPECT_EQ(console.surface().at(x, y), 1) << x << "," << y;
     }
 }
