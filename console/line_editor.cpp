@@ -8,6 +8,22 @@ namespace {
 constexpr std::size_t kTypeAheadBatch = 16;
 constexpr std::size_t kTabStop = 8;
 
+bool isWordAt(const std::string& text, std::size_t i) { return isWordCharacter(static_cast<std::uint8_t>(text[i])); }
+
+// Back over non-word characters, then over the word, to its first character.
+std::size_t previousWordStart(const std::string& text, std::size_t i) {
+    while (i > 0 && !isWordAt(text, i - 1)) --i;
+    while (i > 0 && isWordAt(text, i - 1)) --i;
+    return i;
+}
+
+// Over the rest of this word, then over non-word characters, to the next word's first character.
+std::size_t nextWordStart(const std::string& text, std::size_t i) {
+    while (i < text.size() && isWordAt(text, i)) ++i;
+    while (i < text.size() && !isWordAt(text, i)) ++i;
+    return i;
+}
+
 }  // namespace
 
 std::string LineEditor::edit(Console::Where where) {
@@ -69,13 +85,7 @@ std::optional<Key> LineEditor::typeCharacters(std::uint8_t first) {
 void LineEditor::perform(EditorAction action) {
     const std::size_t length = line_.text.size();
     switch (action) {
-        case EditorAction::Backspace:
-            if (line_.cursor > 0) {
-                removeAt(line_.cursor - 1);
-            } else if (length > 0) {
-                removeAt(0);
-            }
-            break;
+        case EditorAction::Backspace: backspace(); break;
         case EditorAction::Delete:
             if (line_.cursor < length) removeAt(line_.cursor);
             break;
@@ -91,36 +101,36 @@ void LineEditor::perform(EditorAction action) {
             break;
         case EditorAction::Home: moveTo(0); break;
         case EditorAction::End: moveTo(length); break;
-        case EditorAction::WordLeft: {
-            std::size_t i = line_.cursor;
-            while (i > 0 && !isWordCharacter(static_cast<std::uint8_t>(line_.text[i - 1]))) --i;
-            while (i > 0 && isWordCharacter(static_cast<std::uint8_t>(line_.text[i - 1]))) --i;
-            moveTo(i);
-            break;
-        }
-        case EditorAction::WordRight: {
-            std::size_t i = line_.cursor;
-            while (i < length && isWordCharacter(static_cast<std::uint8_t>(line_.text[i]))) ++i;
-            while (i < length && !isWordCharacter(static_cast<std::uint8_t>(line_.text[i]))) ++i;
-            moveTo(i);
-            break;
-        }
+        case EditorAction::WordLeft: moveTo(previousWordStart(line_.text, line_.cursor)); break;
+        case EditorAction::WordRight: moveTo(nextWordStart(line_.text, line_.cursor)); break;
         case EditorAction::ClearToEnd:
             replaceFrom(line_.cursor, line_.text.substr(0, line_.cursor), line_.cursor);
             break;
         case EditorAction::ClearLine: replaceFrom(0, "", 0); break;
-        case EditorAction::Tab: {
-            const std::size_t blanks = kTabStop - line_.cursor % kTabStop;
-            std::size_t fitting = blanks;
-            while (fitting > 0 && lengthAfterTyping(fitting) > InputLine::kMaxLength) --fitting;
-            if (fitting > 0) insertCharacters(std::string(fitting, ' '));
-            for (std::size_t refused = fitting; refused < blanks; ++refused) bell();
-            break;
-        }
+        case EditorAction::Tab: tab(); break;
         case EditorAction::FunctionKeyLine: console_.setFunctionKeyLine(!console_.functionKeyLine_); break;
         case EditorAction::Bell: bell(); break;
         default: break;
     }
+}
+
+// Before the cursor the character there goes; at index 0 the one under the cursor.
+void LineEditor::backspace() {
+    if (line_.cursor > 0) {
+        removeAt(line_.cursor - 1);
+    } else if (!line_.text.empty()) {
+        removeAt(0);
+    }
+}
+
+// Blanks to the next multiple of 8, each taken as a typed blank would be: those beyond the
+// 255 bytes are refused with the bell.
+void LineEditor::tab() {
+    const std::size_t blanks = kTabStop - line_.cursor % kTabStop;
+    std::size_t fitting = blanks;
+    while (fitting > 0 && lengthAfterTyping(fitting) > InputLine::kMaxLength) --fitting;
+    if (fitting > 0) insertCharacters(std::string(fitting, ' '));
+    for (std::size_t refused = fitting; refused < blanks; ++refused) bell();
 }
 
 // Puts characters in at the cursor index, all or none: insert mode moves the rest right,

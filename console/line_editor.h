@@ -37,6 +37,8 @@ private:
     // key that ended the collection, if it must still be acted on.
     std::optional<Key> typeCharacters(std::uint8_t first);
     void perform(EditorAction action);
+    void backspace();
+    void tab();
     std::size_t lengthAfterTyping(std::size_t count) const;
 
     void insertCharacters(const std::string& characters);
