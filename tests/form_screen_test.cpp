@@ -44,7 +44,9 @@ TEST_F(FormScreenTest, TheLabelsAndTheFormLines) {
     EXPECT_EQ(colour(11, 50), '2');
     EXPECT_EQ(cells(13, 40, 72), "Nr:        Breite           Länge");
     for (int r : {15, 17, 19}) {
-        EXPECT_EQ(cells(r, 40, 80), "(" + std::to_string((r - 13) / 2) + ")   __ °  __.__ ' N   ___ °  __.__ ' E ");
+        std::string line = "(0)   __ °  __.__ ' N   ___ °  __.__ ' E ";
+        line[1] = static_cast<char>('0' + (r - 13) / 2);
+        EXPECT_EQ(cells(r, 40, 80), line);
         EXPECT_EQ(colour(r, 46), '2');
     }
     EXPECT_EQ(cells(23, 40, 80), "(0)   __ °  __.__ ' N   ___ °  __.__ ' E ");

@@ -14,16 +14,21 @@ protected:
         platform.typeBytes(typed);
         return console.readNumber();
     }
+    static std::string label(int r) {
+        std::string text = r < 10 ? "r0" : "r";
+        text.append(std::to_string(r));
+        return text;
+    }
     // Writes a marker on every row 1..29 so that scrolls can be counted.
     void markRows() {
         for (int r = 1; r <= 29; ++r) {
             console.locate(r, 1);
-            console.writeText(r < 10 ? "r0" + std::to_string(r) : "r" + std::to_string(r));
+            console.writeText(label(r));
         }
     }
     int scrolls() const {
         for (int shift = 0; shift < 29; ++shift) {
-            if (cells(1, 1, 3) == (shift + 1 < 10 ? "r0" : "r") + std::to_string(shift + 1)) return shift;
+            if (cells(1, 1, 3) == label(shift + 1)) return shift;
         }
         return -1;
     }
