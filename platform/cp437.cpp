@@ -85,18 +85,24 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(bytes[at++]);
+    const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0) return std::nullopt;
+    char32_t cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (at >= bytes.size() || (static_cast<unsigned char>(bytes[at]) & 0xC0) != 0x80) return std::nullopt;
+        cp = (cp << 6) | (static_cast<unsigned char>(bytes[at++]) & 0x3F);
+    }
+    return cp;
+}
+
 std::string utf8ToCp437(std::string_view utf8) {
     std::string out;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (int k = 1; k < length && i + static_cast<std::size_t>(k) < utf8.size(); ++k) {
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
-        }
-        i += static_cast<std::size_t>(length);
-        if (const auto byte = unicodeToCp437(cp)) out += static_cast<char>(*byte);
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto cp = decodeUtf8(utf8, at);
+        if (!cp) continue;
+        if (const auto byte = unicodeToCp437(*cp)) out += static_cast<char>(*byte);
     }
     return out;
 }

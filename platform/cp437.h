@@ -15,6 +15,10 @@ extern const std::array<char32_t, 256> kCp437ToUnicode;
 // The byte for a Unicode character, if code page 437 has it (byte 0 is never returned).
 std::optional<std::uint8_t> unicodeToCp437(char32_t codePoint);
 
+// Reads one UTF-8 character at `at` and moves past it; nothing (and one byte on) when the bytes
+// there are no well-formed character.
+std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& at);
+
 // Appends the UTF-8 form of a code point.
 void appendUtf8(std::string& out, char32_t codePoint);
 

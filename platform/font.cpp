@@ -49,19 +49,8 @@ void readPsf1Table(const std::vector<std::uint8_t>& d, std::size_t at, PsfLayout
     }
 }
 
-std::optional<char32_t> decodeUtf8At(const std::vector<std::uint8_t>& d, std::size_t& at) {
-    const std::uint8_t lead = d[at++];
-    const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0) return std::nullopt;
-    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (at >= d.size() || (d[at] & 0xC0) != 0x80) return std::nullopt;
-        cp = (cp << 6) | (d[at++] & 0x3F);
-    }
-    return cp;
-}
-
 void readPsf2Table(const std::vector<std::uint8_t>& d, std::size_t at, PsfLayout& layout) {
+    const std::string_view text(reinterpret_cast<const char*>(d.data()), d.size());
     layout.unicode.assign(layout.glyphCount, {});
     std::size_t glyph = 0;
     bool inSequence = false;
@@ -73,7 +62,7 @@ void readPsf2Table(const std::vector<std::uint8_t>& d, std::size_t at, PsfLayout
         } else if (d[at] == 0xFE) {
             inSequence = true;
             ++at;
-        } else if (const auto cp = decodeUtf8At(d, at); cp && !inSequence) {
+        } else if (const auto cp = decodeUtf8(text, at); cp && !inSequence) {
             layout.unicode[glyph].push_back(*cp);
         }
     }
