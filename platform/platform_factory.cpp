@@ -10,6 +10,7 @@
 #include "headless_display.h"
 #include "stdin_key_source.h"
 #include "system_platform.h"
+#include "terminal_display.h"
 
 namespace molvekan {
 namespace {
@@ -27,7 +28,8 @@ DisplayKind chooseDisplay() {
     if (!wanted) return ::isatty(STDOUT_FILENO) ? DisplayKind::Terminal : DisplayKind::Headless;
     if (*wanted == "headless") return DisplayKind::Headless;
     if (*wanted == "terminal") return DisplayKind::Terminal;
-    throw StartupFailure("MOLVEKAN_DISPLAY must be terminal, window or headless, not \"" + *wanted + "\"");
+    if (*wanted == "window") throw StartupFailure("this build has no window display; set MOLVEKAN_DISPLAY to terminal or headless");
+    throw StartupFailure("MOLVEKAN_DISPLAY must be terminal or headless, not \"" + *wanted + "\"");
 }
 
 // Standard input that is a pipe or a file is read as typed keys.
@@ -37,9 +39,9 @@ bool standardInputIsRedirected() {
     return S_ISFIFO(st.st_mode) || S_ISREG(st.st_mode) || S_ISSOCK(st.st_mode);
 }
 
-std::unique_ptr<Display> makeDisplay(DisplayKind kind) {
+std::unique_ptr<Display> makeDisplay(DisplayKind kind, const Font& font, bool inputRedirected) {
     switch (kind) {
-        case DisplayKind::Terminal:
+        case DisplayKind::Terminal: return std::make_unique<TerminalDisplay>(font, !inputRedirected);
         case DisplayKind::Headless: return std::make_unique<HeadlessDisplay>();
     }
     return nullptr;
@@ -55,9 +57,10 @@ std::unique_ptr<Platform> createPlatform() {
     } catch (const FontError& e) {
         throw StartupFailure(e.what());
     }
-    std::unique_ptr<Display> display = makeDisplay(kind);
+    const bool inputRedirected = standardInputIsRedirected();
+    std::unique_ptr<Display> display = makeDisplay(kind, font, inputRedirected);
     std::unique_ptr<KeySource> keys;
-    if (display->keyboard() == nullptr || standardInputIsRedirected()) keys = std::make_unique<StdinKeySource>();
+    if (display->keyboard() == nullptr || inputRedirected) keys = std::make_unique<StdinKeySource>();
     SnapshotSeries snapshots(environment("MOLVEKAN_SNAPSHOT"), font);
     return std::make_unique<SystemPlatform>(font, std::move(display), std::move(keys), std::move(snapshots));
 }

@@ -1,0 +1,69 @@
+#include "terminal_keyboard.h"
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+
+namespace molvekan {
+namespace {
+
+// How long a held ESC waits for the rest of its sequence before it counts as the Esc key.
+constexpr int kEscapeWaitMs = 50;
+
+}  // namespace
+
+TerminalKeyboard::TerminalKeyboard(int terminalFd, int wakeFd) : terminalFd_(terminalFd), wakeFd_(wakeFd) {}
+
+std::optional<Key> TerminalKeyboard::waitKeyOrWake() {
+    for (;;) {
+        if (auto key = decoder_.next()) return key;
+        if (ended_) return Key::endOfInput();
+        const bool partial = decoder_.holdsPartial();
+        switch (waitFor(partial ? kEscapeWaitMs : -1, true)) {
+            case Ready::Wake: return std::nullopt;
+            case Ready::Terminal: readTerminal(); break;
+            case Ready::TimedOut:
+                if (partial) decoder_.flush();
+                break;
+            case Ready::Interrupted: break;
+        }
+    }
+}
+
+bool TerminalKeyboard::keyWaiting() {
+    if (!decoder_.keyReady() && !ended_ && waitFor(0, false) == Ready::Terminal) readTerminal();
+    return decoder_.keyReady();
+}
+
+void TerminalKeyboard::discardTypeAhead() {
+    ::tcflush(terminalFd_, TCIFLUSH);
+    decoder_.discardReady();
+}
+
+TerminalKeyboard::Ready TerminalKeyboard::waitFor(int timeoutMs, bool watchWake) {
+    pollfd watched[2] = {{terminalFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+    const nfds_t count = watchWake && wakeFd_ >= 0 ? 2 : 1;
+    const int ready = ::poll(watched, count, timeoutMs);
+    if (ready == 0) return Ready::TimedOut;
+    // Interrupted by the resize signal: the caller waits again and then sees the wake-up.
+    if (ready < 0) return Ready::Interrupted;
+    if (count == 2 && (watched[1].revents & POLLIN) != 0) return Ready::Wake;
+    // A hang-up or an error is read too: the read then says that the terminal is gone.
+    return watched[0].revents != 0 ? Ready::Terminal : Ready::Interrupted;
+}
+
+void TerminalKeyboard::readTerminal() {
+    char buffer[4096];
+    const ssize_t got = ::read(terminalFd_, buffer, sizeof buffer);
+    if (got > 0) {
+        decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(got)));
+    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+        ended_ = true;
+        decoder_.flush();
+    }
+}
+
+}  // namespace molvekan
