@@ -78,6 +78,7 @@ private:
     void present(const CursorOverlay& cursor = {});
     std::string readLine(Where where);
     void writeRefusal(std::string_view message);
+    bool reportOnScreen() const;
     void writeReport(std::string_view text);
     void reportLineBreak();
     void runEndSequence(bool withKeyPrompt);

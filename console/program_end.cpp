@@ -12,8 +12,10 @@ constexpr int kKeyPromptPauseMs = 250;
 
 // Report text is console output: on the screen when standard output is the screen, else on
 // standard output itself.
+bool Console::reportOnScreen() const { return graphicsShowing_ && platform_.outputIsScreen(); }
+
 void Console::writeReport(std::string_view text) {
-    if (graphicsShowing_ && platform_.outputIsScreen()) {
+    if (reportOnScreen()) {
         for (const char c : text) putChar(static_cast<std::uint8_t>(c));
     } else {
         platform_.writeStandardOutput(text);
@@ -21,7 +23,7 @@ void Console::writeReport(std::string_view text) {
 }
 
 void Console::reportLineBreak() {
-    if (graphicsShowing_ && platform_.outputIsScreen()) {
+    if (reportOnScreen()) {
         newLine();
     } else {
         platform_.writeStandardOutput("\n");

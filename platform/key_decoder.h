@@ -52,6 +52,10 @@ public:
     // Standard input: LF, CR and CR LF are each one Enter. Terminal: CR is Enter, LF is Ctrl-J.
     enum class Newlines { AllAreEnter, TerminalStyle };
 
+    // How long held bytes wait for the rest of their sequence before flush() is due: a lone ESC
+    // is the Esc key only when nothing follows within this time.
+    static constexpr int kSequenceWaitMs = 50;
+
     explicit KeyDecoder(Newlines newlines);
 
     void feed(std::string_view bytes);

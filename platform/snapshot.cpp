@@ -13,11 +13,6 @@
 namespace molvekan {
 namespace {
 
-char colourDigit(const CellView& cell) {
-    if (cell.kind == CellView::Kind::Blank) return '.';
-    return "0123456789ABCDEF"[cell.colour];
-}
-
 std::string numbered(const std::string& prefix, int number, const char* extension) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%04d", number);
@@ -29,6 +24,11 @@ struct FileCloser {
 };
 
 }  // namespace
+
+char colourDigit(const CellView& cell) {
+    if (cell.kind == CellView::Kind::Blank) return '.';
+    return "0123456789ABCDEF"[cell.colour];
+}
 
 std::string snapshotText(const Surface& surface, const CellRecognizer& recognizer) {
     std::string characters;

@@ -15,6 +15,9 @@ namespace molvekan {
 // character; a colour character is a hex digit 0-F or '.' for a blank cell.
 std::string snapshotText(const Surface& surface, const CellRecognizer& recognizer);
 
+// A cell's character in the colour rows: its colour as a hex digit 0-F, or '.' when it is blank.
+char colourDigit(const CellView& cell);
+
 // Writes the surface as a PNG. Throws std::runtime_error when the file cannot be written.
 void writeSnapshotPng(const std::string& path, const Surface& surface);
 

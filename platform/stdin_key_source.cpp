@@ -6,12 +6,6 @@
 #include <cerrno>
 
 namespace molvekan {
-namespace {
-
-// How long a held ESC waits for the rest of its sequence before it counts as the Esc key.
-constexpr int kEscapeWaitMs = 50;
-
-}  // namespace
 
 StdinKeySource::StdinKeySource(int fd) : fd_(fd) {}
 
@@ -42,7 +36,7 @@ Key StdinKeySource::waitKey() {
         if (auto key = decoder_.next()) return *key;
         if (ended_) return Key::endOfInput();
         if (decoder_.holdsPartial()) {
-            if (!readMore(kEscapeWaitMs)) decoder_.flush();
+            if (!readMore(KeyDecoder::kSequenceWaitMs)) decoder_.flush();
         } else {
             readMore(-1);
         }

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <ctime>
 
+#include "write_all.h"
+
 namespace molvekan {
 
 SystemPlatform::SystemPlatform(Font font, std::unique_ptr<Display> display, std::unique_ptr<KeySource> keys,
@@ -21,13 +23,6 @@ void SystemPlatform::pause(int milliseconds) {
     }
 }
 
-void SystemPlatform::writeStandardOutput(std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;  // standard output is gone; nothing more can be reported
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
+void SystemPlatform::writeStandardOutput(std::string_view text) { writeAll(STDOUT_FILENO, text); }
 
 }  // namespace molvekan

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "terminal_io.h"
+#include "write_all.h"
 
 namespace molvekan {
 namespace {
@@ -54,7 +54,7 @@ bool TerminalDisplay::enterGraphics() {
 void TerminalDisplay::bell() {
     frame_.clear();
     TerminalRenderer::appendBell(frame_);
-    writeAllToTerminal(fd_, frame_);
+    writeAll(fd_, frame_);
 }
 
 Key TerminalDisplay::waitKey() {
@@ -79,7 +79,7 @@ bool TerminalDisplay::takeResize() {
 void TerminalDisplay::sendFrame() {
     frame_.clear();
     renderer_.render(frame_);
-    writeAllToTerminal(fd_, frame_);
+    writeAll(fd_, frame_);
 }
 
 }  // namespace molvekan

@@ -8,12 +8,6 @@
 #include <string_view>
 
 namespace molvekan {
-namespace {
-
-// How long a held ESC waits for the rest of its sequence before it counts as the Esc key.
-constexpr int kEscapeWaitMs = 50;
-
-}  // namespace
 
 TerminalKeyboard::TerminalKeyboard(int terminalFd, int wakeFd) : terminalFd_(terminalFd), wakeFd_(wakeFd) {}
 
@@ -22,7 +16,7 @@ std::optional<Key> TerminalKeyboard::waitKeyOrWake() {
         if (auto key = decoder_.next()) return key;
         if (ended_) return Key::endOfInput();
         const bool partial = decoder_.holdsPartial();
-        switch (waitFor(partial ? kEscapeWaitMs : -1, true)) {
+        switch (waitFor(partial ? KeyDecoder::kSequenceWaitMs : -1, true)) {
             case Ready::Wake: return std::nullopt;
             case Ready::Terminal: readTerminal(); break;
             case Ready::TimedOut:

@@ -7,7 +7,7 @@
 #include <csignal>
 #include <string_view>
 
-#include "terminal_io.h"
+#include "write_all.h"
 
 namespace molvekan {
 namespace {
@@ -41,7 +41,7 @@ SignalShelter shelter;
 // SA_NODEFER, so that the parent sees the real cause.
 void onEndingSignal(int signal) {
     if (shelter.armed != 0) {
-        writeAllToTerminal(shelter.terminalFd, kLeaveBytes);
+        writeAll(shelter.terminalFd, kLeaveBytes);
         ::tcsetattr(shelter.terminalFd, TCSANOW, &shelter.saved);
     }
     for (std::size_t i = 0; i < TerminalMode::kEndingSignals.size(); ++i) {
@@ -88,7 +88,7 @@ TerminalMode::~TerminalMode() {
     }
 }
 
-void TerminalMode::clearStartupScreen() { writeAllToTerminal(fd_, kClearStartupScreen); }
+void TerminalMode::clearStartupScreen() { writeAll(fd_, kClearStartupScreen); }
 
 bool TerminalMode::enter() {
     if (entered_) return true;
@@ -104,14 +104,14 @@ bool TerminalMode::enter() {
         removeHandlers();
         return false;
     }
-    writeAllToTerminal(fd_, kEnterBytes);
+    writeAll(fd_, kEnterBytes);
     entered_ = true;
     return true;
 }
 
 void TerminalMode::leave() {
     if (!entered_) return;
-    writeAllToTerminal(fd_, kLeaveBytes);
+    writeAll(fd_, kLeaveBytes);
     ::tcsetattr(fd_, TCSADRAIN, &saved_);
     // Disarmed only now: a signal during the way back still finds the terminal to put back.
     shelter.armed = 0;

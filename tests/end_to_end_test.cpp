@@ -2,11 +2,10 @@
 // written through MOLVEKAN_SNAPSHOT, the report on standard output and the exit status.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "program_runner.h"
+#include "test_text.h"
 
 namespace molvekan::testing {
 namespace {
@@ -14,21 +13,11 @@ namespace {
 constexpr const char* kFirstExample = "54\n0\n10\n0\n0\n1\n";
 
 std::string golden(const std::string& name) {
-    std::ifstream in(std::string(MOLVEKAN_SOURCE_DIR) + "/tests/golden/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return readFile(std::string(MOLVEKAN_SOURCE_DIR) + "/tests/golden/" + name).value_or("(missing golden file)");
 }
 
-// Columns 40..80 of a row of a text snapshot (the row holds 80 UTF-8 characters).
-std::string formPart(const std::string& row) {
-    std::size_t at = 0;
-    for (int column = 1; column < 40 && at < row.size(); ++column) {
-        do ++at;
-        while (at < row.size() && (static_cast<unsigned char>(row[at]) & 0xC0) == 0x80);
-    }
-    return row.substr(at);
-}
+// Columns 40..80 of a row of a text snapshot.
+std::string formPart(const std::string& row) { return fromColumn(row, 40); }
 
 TEST(EndToEndTest, TheFirstWorkedExampleMatchesItsGoldenScreen) {
     const ProgramRun run = runProgramHeadless(std::string(kFirstExample) + "j\n\n");

@@ -4,6 +4,7 @@
 
 #include "console_fixture.h"
 #include "line_editor.h"
+#include "test_text.h"
 
 namespace molvekan::testing {
 namespace {
@@ -25,12 +26,6 @@ std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
 std::vector<Key> operator+(std::vector<Key> a, const Key& b) {
     a.push_back(b);
     return a;
-}
-
-int characterCount(const std::string& utf8) {
-    int n = 0;
-    for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
 }
 
 const Key kEnter = ch('\r');
@@ -72,7 +67,7 @@ TEST_P(EditorKeyTest, GivesTextCursorModeAndScreen) {
     EXPECT_EQ(line.text, c.text);
     EXPECT_EQ(line.cursor, c.cursor);
     EXPECT_EQ(line.insertMode, c.insertMode);
-    EXPECT_EQ(cells(10, 1, characterCount(c.screen)), c.screen);
+    EXPECT_EQ(cells(10, 1, static_cast<int>(characterCount(c.screen))), c.screen);
     EXPECT_EQ(platform.bells, c.bells);
 }
 

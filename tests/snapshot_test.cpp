@@ -6,29 +6,15 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "cell_recognition.h"
 #include "console_fixture.h"
 #include "snapshot.h"
+#include "test_text.h"
 
 namespace molvekan::testing {
 namespace {
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Counts UTF-8 characters, not bytes.
-std::size_t characters(const std::string& line) {
-    std::size_t n = 0;
-    for (const char c : line) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
@@ -53,7 +39,7 @@ TEST_F(SnapshotTest, TextFormHasSixtyLinesOfEightyCharacters) {
     console.writeText("L\x8E" "NGE 54 \xF8");
     const std::vector<std::string> rows = lines(snapshotText(console.surface(), recognizer));
     ASSERT_EQ(rows.size(), 60u);
-    for (const std::string& r : rows) EXPECT_EQ(characters(r), 80u);
+    for (const std::string& r : rows) EXPECT_EQ(characterCount(r), 80u);
     EXPECT_EQ(rows[1].substr(37, 9), "╔═╗");
     EXPECT_EQ(rows[22].substr(39), "LÄNGE 54 °" + std::string(31, ' '));
     EXPECT_EQ(rows[31], std::string(37, '.') + "777" + std::string(40, '.'));
@@ -120,7 +106,7 @@ TEST_F(SnapshotTest, SeriesWritesNumberedPngAndTextFiles) {
     series.take(console.surface());
     EXPECT_TRUE(std::filesystem::exists(prefix + "0001.png"));
     EXPECT_TRUE(std::filesystem::exists(prefix + "0002.txt"));
-    EXPECT_EQ(readFile(prefix + "0001.txt"), snapshotText(console.surface(), recognizer));
+    EXPECT_EQ(readFile(prefix + "0001.txt").value_or(""), snapshotText(console.surface(), recognizer));
 
     std::FILE* f = std::fopen((prefix + "0001.png").c_str(), "rb");
     ASSERT_NE(f, nullptr);

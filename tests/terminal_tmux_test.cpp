@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "test_text.h"
+
 namespace molvekan::testing {
 namespace {
 
@@ -43,27 +45,6 @@ std::string commandOutput(const std::string& command) {
     char buffer[4096];
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, got);
     ::pclose(pipe);
-    return out;
-}
-
-std::optional<std::string> fileText(const fs::path& path) {
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// A UTF-8 line as its characters, padded with blanks to the 80 columns of the picture.
-std::vector<std::string> characters(const std::string& line) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < line.size();) {
-        std::size_t length = 1;
-        while (i + length < line.size() && (static_cast<unsigned char>(line[i + length]) & 0xC0) == 0x80) ++length;
-        out.push_back(line.substr(i, length));
-        i += length;
-    }
-    while (out.size() < 80) out.emplace_back(" ");
     return out;
 }
 
@@ -132,7 +113,8 @@ public:
     static std::string cellsOf(const std::vector<std::string>& rows, int row, int first, int last) {
         if (row < 1 || static_cast<std::size_t>(row) > rows.size())
             return std::string(static_cast<std::size_t>(last - first + 1), ' ');
-        const std::vector<std::string> c = characters(rows[static_cast<std::size_t>(row - 1)]);
+        std::vector<std::string> c = utf8Characters(rows[static_cast<std::size_t>(row - 1)]);
+        c.resize(80, " ");  // capture-pane drops the blanks at the end of a row
         std::string out;
         for (int column = first; column <= last; ++column) out += c[static_cast<std::size_t>(column - 1)];
         return out;
@@ -174,7 +156,7 @@ public:
         return condition();
     }
     bool waitForCells(int row, int column, const std::string& text) const {
-        const int last = column + static_cast<int>(countCharacters(text)) - 1;
+        const int last = column + static_cast<int>(characterCount(text)) - 1;
         return waitUntil([&] { return cells(row, column, last) == text; });
     }
     // Line input waits: the terminal's cursor is shown on the cell after the "? " prompt.
@@ -189,7 +171,7 @@ public:
     void press(const std::string& keys) const { tmux("send-keys " + keys); }
 
     std::optional<int> exitStatus() const {
-        const auto text = fileText(dir_ / "status");
+        const auto text = readFile(dir_ / "status");
         if (!text) return std::nullopt;
         return std::stoi(*text);
     }
@@ -206,22 +188,16 @@ public:
         }
         return false;
     }
-    std::string sttyBefore() const { return fileText(dir_ / "stty.before").value_or("(none)"); }
-    std::string sttyAfter() const { return fileText(dir_ / "stty.after").value_or("(none)"); }
+    std::string sttyBefore() const { return readFile(dir_ / "stty.before").value_or("(none)"); }
+    std::string sttyAfter() const { return readFile(dir_ / "stty.after").value_or("(none)"); }
     pid_t programPid() const {
         pid_t pid = 0;
         waitUntil([&] {
-            const auto text = fileText(dir_ / "pid");
+            const auto text = readFile(dir_ / "pid");
             if (text && !text->empty() && text->back() == '\n') pid = static_cast<pid_t>(std::stoi(*text));
             return pid > 0;
         });
         return pid;
-    }
-
-    static std::size_t countCharacters(const std::string& text) {
-        std::size_t n = 0;
-        for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        return n;
     }
 
 private:

@@ -5,9 +5,10 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "test_text.h"
 
 extern char** environ;
 
@@ -41,13 +42,6 @@ std::vector<std::string> environmentFor(const std::map<std::string, std::string>
     std::vector<std::string> out;
     for (const auto& [name, value] : all) out.push_back(name + "=" + value);
     return out;
-}
-
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 }  // namespace
@@ -109,7 +103,7 @@ ProgramRun runProgramHeadless(const std::string& keys, const std::map<std::strin
         std::snprintf(name, sizeof name, "s%04d.txt", n);
         const auto path = run.snapshotDirectory / name;
         if (!std::filesystem::exists(path)) break;
-        run.snapshotTexts.push_back(fileText(path));
+        run.snapshotTexts.push_back(readFile(path).value_or(""));
     }
     return run;
 }

@@ -3,6 +3,7 @@
 #include "cell_recognition.h"
 #include "cp437.h"
 #include "fake_platform.h"
+#include "snapshot.h"
 
 namespace molvekan::testing {
 namespace {
@@ -26,8 +27,7 @@ std::string cellsText(const Surface& surface, int row, int first, int last) {
 std::string rowText(const Surface& surface, int row) { return cellsText(surface, row, 1, kTextColumns); }
 
 char cellColour(const Surface& surface, int row, int column) {
-    const CellView cell = recognizer().recognize(surface, row, column);
-    return cell.kind == CellView::Kind::Blank ? '.' : "0123456789ABCDEF"[cell.colour];
+    return colourDigit(recognizer().recognize(surface, row, column));
 }
 
 int setPixels(const Surface& surface, int row, int column) {

@@ -1,4 +1,4 @@
-#include "terminal_io.h"
+#include "write_all.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 
 namespace molvekan {
 
-void writeAllToTerminal(int fd, std::string_view bytes) {
+void writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
