@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <new>
 
-#include "platform_factory.h"
-#include "program_flow.h"
+#include "platform/native/platform_factory.h"
+#include "calculator/program_flow.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // reading the screen back through the font, and decoding typed bytes.
 #include <benchmark/benchmark.h>
 
-#include "cell_recognition.h"
-#include "console.h"
-#include "fake_platform.h"
-#include "key_decoder.h"
-#include "snapshot.h"
+#include "platform/cell_recognition.h"
+#include "console/console.h"
+#include "tests/support/fake_platform.h"
+#include "platform/key_decoder.h"
+#include "platform/snapshot_text.h"
 
 namespace {
 

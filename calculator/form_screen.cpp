@@ -1,8 +1,8 @@
-#include "form_screen.h"
+#include "calculator/form_screen.h"
 
 #include <array>
 
-#include "cp437_text.h"
+#include "console/cp437_text.h"
 
 namespace molvekan {
 namespace {

@@ -3,7 +3,7 @@
 // underscore placeholders. Leaves the colour at 4.
 #pragma once
 
-#include "console.h"
+#include "console/console.h"
 
 namespace molvekan {
 

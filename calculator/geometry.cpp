@@ -1,4 +1,4 @@
-#include "geometry.h"
+#include "calculator/geometry.h"
 
 namespace molvekan {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "single.h"
-#include "single_arithmetic.h"
+#include "console/single.h"
+#include "console/single_arithmetic.h"
 
 namespace molvekan {
 

@@ -1,11 +1,11 @@
-#include "program_flow.h"
+#include "calculator/program_flow.h"
 
 #include <array>
 #include <string>
 
-#include "form_screen.h"
-#include "geometry.h"
-#include "single_arithmetic.h"
+#include "calculator/form_screen.h"
+#include "calculator/geometry.h"
+#include "console/single_arithmetic.h"
 
 namespace molvekan {
 namespace {

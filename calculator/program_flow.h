@@ -2,7 +2,7 @@
 // computes and shows the three marks, and ends the run. It never returns.
 #pragma once
 
-#include "console.h"
+#include "console/console.h"
 
 namespace molvekan {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform.h"
-#include "line_state.h"
-#include "runtime_errors.h"
-#include "single.h"
+#include "platform/platform.h"
+#include "console/line_state.h"
+#include "console/runtime_errors.h"
+#include "console/single.h"
 
 namespace molvekan {
 

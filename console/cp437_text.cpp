@@ -1,6 +1,6 @@
-#include "cp437_text.h"
+#include "console/cp437_text.h"
 
-#include "cp437.h"
+#include "platform/cp437.h"
 
 namespace molvekan {
 

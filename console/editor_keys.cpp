@@ -1,4 +1,4 @@
-#include "editor_keys.h"
+#include "console/editor_keys.h"
 
 namespace molvekan {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "key.h"
+#include "platform/key.h"
 
 namespace molvekan {
 

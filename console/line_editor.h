@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "console.h"
-#include "editor_keys.h"
+#include "console/console.h"
+#include "console/editor_keys.h"
 
 namespace molvekan {
 

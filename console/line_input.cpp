@@ -1,9 +1,9 @@
 // Line input: the "? " prompt, one edited line, the line end, the conversion, and the refusal
 // with "Redo from start" where the cursor then stands, repeated until a value is accepted.
-#include "console.h"
-#include "line_editor.h"
-#include "number_conversion.h"
-#include "text_conversion.h"
+#include "console/console.h"
+#include "console/line_editor.h"
+#include "console/number_conversion.h"
+#include "console/text_conversion.h"
 
 namespace molvekan {
 namespace {

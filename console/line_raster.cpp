@@ -1,5 +1,5 @@
 // Clipping a segment to the clip area and stepping along it pixel by pixel, in exact integers.
-#include "line_raster.h"
+#include "console/line_raster.h"
 
 namespace molvekan {
 namespace {

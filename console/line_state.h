@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "surface.h"
+#include "platform/surface.h"
 
 namespace molvekan {
 

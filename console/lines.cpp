@@ -1,6 +1,6 @@
 // drawLine and lineTo: clip the segment, then set its pixels in the current colour.
-#include "console.h"
-#include "line_raster.h"
+#include "console/console.h"
+#include "console/line_raster.h"
 
 namespace molvekan {
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "single.h"
+#include "console/single.h"
 
 namespace molvekan {
 

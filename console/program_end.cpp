@@ -1,6 +1,6 @@
 // The end of a run: the report line of a run-time error, "*Break*", the key prompt, the display
 // put back, and the exit status carried out in ProgramEnd.
-#include "console.h"
+#include "console/console.h"
 
 namespace molvekan {
 namespace {

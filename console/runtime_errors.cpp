@@ -1,4 +1,4 @@
-#include "runtime_errors.h"
+#include "console/runtime_errors.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "call_site.h"
+#include "console/call_site.h"
 
 namespace molvekan {
 

@@ -1,4 +1,4 @@
-#include "single_arithmetic.h"
+#include "console/single_arithmetic.h"
 
 #include <cmath>
 #include <limits>

@@ -4,8 +4,8 @@
 // operation "Overflow", a sine or cosine beyond 2^31 radians "Illegal function call".
 #pragma once
 
-#include "console.h"
-#include "single.h"
+#include "console/console.h"
+#include "console/single.h"
 
 namespace molvekan {
 

@@ -1,6 +1,6 @@
 // Number templates: the template scan, the exact decimal form of a Single, the rounding to the
 // field, the fixed, "%" and exponent forms, and writeNumber, which puts them on the screen.
-#include "templates.h"
+#include "console/templates.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "console.h"
+#include "console/console.h"
 
 namespace molvekan {
 namespace {

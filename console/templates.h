@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "single.h"
+#include "console/single.h"
 
 namespace molvekan {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "key_decoder.h"
+#include "platform/key_decoder.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "console.h"
-#include "fake_platform.h"
-#include "line_editor.h"
+#include "console/console.h"
+#include "tests/support/fake_platform.h"
+#include "console/line_editor.h"
 
 namespace {
 

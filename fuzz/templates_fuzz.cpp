@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "templates.h"
+#include "console/templates.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "cell_recognition.h"
+#include "platform/cell_recognition.h"
 
 #include <array>
 
-#include "cp437.h"
+#include "platform/cp437.h"
 
 namespace molvekan {
 namespace {

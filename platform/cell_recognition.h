@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <map>
 
-#include "font.h"
-#include "surface.h"
+#include "platform/font.h"
+#include "platform/surface.h"
 
 namespace molvekan {
 

@@ -2,8 +2,8 @@
 // A display may bring its own keyboard.
 #pragma once
 
-#include "key_source.h"
-#include "surface.h"
+#include "platform/key_source.h"
+#include "platform/surface.h"
 
 namespace molvekan {
 

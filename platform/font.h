@@ -24,14 +24,4 @@ struct FontError : std::runtime_error {
 // Parses PSF data (already decompressed). Throws FontError when it is no 8x16 PSF font.
 Font parsePsfFont(const std::vector<std::uint8_t>& data);
 
-// Reads a PSF file, gzip-compressed or not. Throws FontError.
-Font loadFontFile(const std::string& path);
-
-// The paths where Debian and other distributions install the standard VGA console font.
-const std::vector<std::string>& standardFontPaths();
-
-// MOLVEKAN_FONT when set (given as the override), else the first standard path that loads.
-// Throws FontError with a message that says what to install.
-Font findConsoleFont(const char* overridePath);
-
 }  // namespace molvekan

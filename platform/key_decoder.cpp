@@ -1,9 +1,9 @@
-#include "key_decoder.h"
+#include "platform/key_decoder.h"
 
 #include <algorithm>
 #include <span>
 
-#include "cp437.h"
+#include "platform/cp437.h"
 
 namespace molvekan {
 namespace {

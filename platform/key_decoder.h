@@ -43,7 +43,7 @@
 #include <optional>
 #include <string_view>
 
-#include "key.h"
+#include "platform/key.h"
 
 namespace molvekan {
 

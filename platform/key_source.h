@@ -1,7 +1,7 @@
 // Where keys come from: standard input read as typed, or a display's own keyboard.
 #pragma once
 
-#include "key.h"
+#include "platform/key.h"
 
 namespace molvekan {
 

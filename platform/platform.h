@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "font.h"
-#include "key.h"
-#include "surface.h"
+#include "platform/font.h"
+#include "platform/key.h"
+#include "platform/surface.h"
 
 namespace molvekan {
 

@@ -4,8 +4,8 @@
 
 #include <regex>
 
-#include "program_runner.h"
-#include "test_text.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/test_text.h"
 
 namespace molvekan::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cp437.h"
-#include "font.h"
+#include "platform/cp437.h"
+#include "platform/native/font_file.h"
 
 namespace molvekan {
 namespace {

@@ -2,8 +2,8 @@
 // place and in its colour, with nothing of the text touching the sketch.
 #include <gtest/gtest.h>
 
-#include "console_fixture.h"
-#include "form_screen.h"
+#include "tests/support/console_fixture.h"
+#include "calculator/form_screen.h"
 
 namespace molvekan::testing {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "console_fixture.h"
-#include "geometry.h"
+#include "tests/support/console_fixture.h"
+#include "calculator/geometry.h"
 
 namespace molvekan::testing {
 namespace {

@@ -2,9 +2,9 @@
 // and the cells on the surface out.
 #include <gtest/gtest.h>
 
-#include "console_fixture.h"
-#include "line_editor.h"
-#include "test_text.h"
+#include "tests/support/console_fixture.h"
+#include "console/line_editor.h"
+#include "tests/support/test_text.h"
 
 namespace molvekan::testing {
 namespace {

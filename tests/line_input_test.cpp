@@ -2,7 +2,7 @@
 // the refusals with "Redo from start" where the cursor then stands, near the bottom too.
 #include <gtest/gtest.h>
 
-#include "console_fixture.h"
+#include "tests/support/console_fixture.h"
 
 namespace molvekan::testing {
 namespace {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "console_fixture.h"
-#include "line_raster.h"
+#include "tests/support/console_fixture.h"
+#include "console/line_raster.h"
 
 namespace molvekan::testing {
 namespace {

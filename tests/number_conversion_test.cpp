@@ -1,4 +1,4 @@
-#include "number_conversion.h"
+#include "console/number_conversion.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console_fixture.h"
+#include "tests/support/console_fixture.h"
 
 namespace molvekan::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "console_fixture.h"
-#include "single_arithmetic.h"
+#include "tests/support/console_fixture.h"
+#include "console/single_arithmetic.h"
 
 namespace molvekan::testing {
 namespace {

@@ -8,10 +8,11 @@
 #include <filesystem>
 #include <sstream>
 
-#include "cell_recognition.h"
-#include "console_fixture.h"
-#include "snapshot.h"
-#include "test_text.h"
+#include "platform/cell_recognition.h"
+#include "tests/support/console_fixture.h"
+#include "platform/native/snapshot_files.h"
+#include "platform/snapshot_text.h"
+#include "tests/support/test_text.h"
 
 namespace molvekan::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <limits>
 #include <string>
 
-#include "console_fixture.h"
-#include "templates.h"
+#include "tests/support/console_fixture.h"
+#include "console/templates.h"
 
 namespace molvekan::testing {
 namespace {

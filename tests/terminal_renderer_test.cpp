@@ -1,7 +1,7 @@
 // The terminal renderer: what a frame puts on a terminal (read back through a small model of
 // one that knows exactly the sequences the renderer may use, and fails on anything else), and how
 // few bytes it takes: only changed cells, colours and cursor moves only where needed.
-#include "terminal_renderer.h"
+#include "platform/terminal/terminal_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "console_fixture.h"
-#include "cp437.h"
+#include "tests/support/console_fixture.h"
+#include "platform/cp437.h"
 
 namespace molvekan::testing {
 namespace {

@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "test_text.h"
+#include "tests/support/test_text.h"
 
 namespace molvekan::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "console_fixture.h"
+#include "tests/support/console_fixture.h"
 
 namespace molvekan::testing {
 

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "console.h"
-#include "fake_platform.h"
-#include "screen_reader.h"
+#include "console/console.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/screen_reader.h"
 
 namespace molvekan::testing {
 

@@ -1,6 +1,8 @@
-#include "fake_platform.h"
+#include "tests/support/fake_platform.h"
 
 #include <cstdlib>
+
+#include "platform/native/font_file.h"
 
 namespace molvekan::testing {
 

@@ -1,4 +1,4 @@
-#include "program_runner.h"
+#include "tests/support/program_runner.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "test_text.h"
+#include "tests/support/test_text.h"
 
 extern char** environ;
 

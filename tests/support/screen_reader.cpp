@@ -1,9 +1,9 @@
-#include "screen_reader.h"
+#include "tests/support/screen_reader.h"
 
-#include "cell_recognition.h"
-#include "cp437.h"
-#include "fake_platform.h"
-#include "snapshot.h"
+#include "platform/cell_recognition.h"
+#include "platform/cp437.h"
+#include "tests/support/fake_platform.h"
+#include "platform/snapshot_text.h"
 
 namespace molvekan::testing {
 namespace {

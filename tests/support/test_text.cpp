@@ -1,4 +1,4 @@
-#include "test_text.h"
+#include "tests/support/test_text.h"
 
 #include <fstream>
 #include <sstream>

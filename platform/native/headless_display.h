@@ -1,7 +1,7 @@
 // The display of tests: the picture lives only in memory and there is no keyboard.
 #pragma once
 
-#include "display.h"
+#include "platform/display.h"
 
 namespace molvekan {
 

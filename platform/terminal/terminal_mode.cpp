@@ -1,4 +1,4 @@
-#include "terminal_mode.h"
+#include "platform/terminal/terminal_mode.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <csignal>
 #include <string_view>
 
-#include "write_all.h"
+#include "platform/native/write_all.h"
 
 namespace molvekan {
 namespace {

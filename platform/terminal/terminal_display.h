@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "display.h"
-#include "font.h"
-#include "key_source.h"
-#include "terminal_keyboard.h"
-#include "terminal_mode.h"
-#include "terminal_renderer.h"
+#include "platform/display.h"
+#include "platform/font.h"
+#include "platform/key_source.h"
+#include "platform/terminal/terminal_keyboard.h"
+#include "platform/terminal/terminal_mode.h"
+#include "platform/terminal/terminal_renderer.h"
 
 namespace molvekan {
 

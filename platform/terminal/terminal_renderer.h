@@ -23,9 +23,9 @@
 #include <string>
 #include <string_view>
 
-#include "cell_recognition.h"
-#include "font.h"
-#include "surface.h"
+#include "platform/cell_recognition.h"
+#include "platform/font.h"
+#include "platform/surface.h"
 
 namespace molvekan {
 

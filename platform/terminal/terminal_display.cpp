@@ -1,4 +1,4 @@
-#include "terminal_display.h"
+#include "platform/terminal/terminal_display.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "write_all.h"
+#include "platform/native/write_all.h"
 
 namespace molvekan {
 namespace {

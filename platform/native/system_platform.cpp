@@ -1,11 +1,11 @@
-#include "system_platform.h"
+#include "platform/native/system_platform.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
 
-#include "write_all.h"
+#include "platform/native/write_all.h"
 
 namespace molvekan {
 

@@ -1,8 +1,8 @@
-#include "terminal_renderer.h"
+#include "platform/terminal/terminal_renderer.h"
 
 #include <cstring>
 
-#include "cp437.h"
+#include "platform/cp437.h"
 
 namespace molvekan {
 namespace {

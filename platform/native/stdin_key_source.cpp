@@ -1,4 +1,4 @@
-#include "stdin_key_source.h"
+#include "platform/native/stdin_key_source.h"
 
 #include <poll.h>
 #include <unistd.h>

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "display.h"
-#include "platform.h"
-#include "snapshot.h"
+#include "platform/display.h"
+#include "platform/platform.h"
+#include "platform/native/snapshot_files.h"
 
 namespace molvekan {
 

@@ -1,4 +1,4 @@
-#include "platform_factory.h"
+#include "platform/native/platform_factory.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,10 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "headless_display.h"
-#include "stdin_key_source.h"
-#include "system_platform.h"
-#include "terminal_display.h"
+#include "platform/native/font_file.h"
+#include "platform/native/headless_display.h"
+#include "platform/native/stdin_key_source.h"
+#include "platform/native/system_platform.h"
+#include "platform/terminal/terminal_display.h"
 
 namespace molvekan {
 namespace {

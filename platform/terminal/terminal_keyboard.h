@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "key_decoder.h"
+#include "platform/key_decoder.h"
 
 namespace molvekan {
 

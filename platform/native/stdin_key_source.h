@@ -2,8 +2,8 @@
 // would be, except that LF, CR and CR LF are each one Enter. The end of the input is a key of its own.
 #pragma once
 
-#include "key_decoder.h"
-#include "key_source.h"
+#include "platform/key_decoder.h"
+#include "platform/key_source.h"
 
 namespace molvekan {
 

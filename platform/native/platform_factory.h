@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace molvekan {
 

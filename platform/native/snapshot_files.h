@@ -6,17 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "cell_recognition.h"
-#include "surface.h"
+#include "platform/cell_recognition.h"
+#include "platform/surface.h"
 
 namespace molvekan {
-
-// The 60-line text form. A row character is a blank, the glyph's character or a Braille
-// character; a colour character is a hex digit 0-F or '.' for a blank cell.
-std::string snapshotText(const Surface& surface, const CellRecognizer& recognizer);
-
-// A cell's character in the colour rows: its colour as a hex digit 0-F, or '.' when it is blank.
-char colourDigit(const CellView& cell);
 
 // Writes the surface as a PNG. Throws std::runtime_error when the file cannot be written.
 void writeSnapshotPng(const std::string& path, const Surface& surface);

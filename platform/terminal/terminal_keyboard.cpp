@@ -1,4 +1,4 @@
-#include "terminal_keyboard.h"
+#include "platform/terminal/terminal_keyboard.h"
 
 #include <poll.h>
 #include <termios.h>

@@ -1,4 +1,4 @@
-#include "snapshot.h"
+#include "platform/native/snapshot_files.h"
 
 #include <png.h>
 
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "cp437.h"
+#include "platform/snapshot_text.h"
 
 namespace molvekan {
 namespace {
@@ -24,26 +24,6 @@ struct FileCloser {
 };
 
 }  // namespace
-
-char colourDigit(const CellView& cell) {
-    if (cell.kind == CellView::Kind::Blank) return '.';
-    return "0123456789ABCDEF"[cell.colour];
-}
-
-std::string snapshotText(const Surface& surface, const CellRecognizer& recognizer) {
-    std::string characters;
-    std::string colours;
-    for (int row = 1; row <= kTextRows; ++row) {
-        for (int column = 1; column <= kTextColumns; ++column) {
-            const CellView cell = recognizer.recognize(surface, row, column);
-            appendUtf8(characters, cell.kind == CellView::Kind::Blank ? U' ' : cell.character);
-            colours += colourDigit(cell);
-        }
-        characters += '\n';
-        colours += '\n';
-    }
-    return characters + colours;
-}
 
 void writeSnapshotPng(const std::string& path, const Surface& surface) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
