@@ -67,6 +67,12 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t codePoint) {
     return std::nullopt;
 }
 
+std::optional<std::uint8_t> typedCharacterToCp437(char32_t codePoint) {
+    const auto byte = unicodeToCp437(codePoint);
+    if (!byte || *byte < 32) return std::nullopt;
+    return byte;
+}
+
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);

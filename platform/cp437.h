@@ -15,6 +15,11 @@ extern const std::array<char32_t, 256> kCp437ToUnicode;
 // The byte for a Unicode character, if code page 437 has it (byte 0 is never returned).
 std::optional<std::uint8_t> unicodeToCp437(char32_t codePoint);
 
+// The byte a typed character puts into a line: only characters from byte 32 up. A character whose
+// byte lies below 32 (such as "§" or "♪") is shown by that byte's glyph but typed it would act as a
+// control key, so it gives nothing, like a character the code page lacks.
+std::optional<std::uint8_t> typedCharacterToCp437(char32_t codePoint);
+
 // Reads one UTF-8 character at `at` and moves past it; nothing (and one byte on) when the bytes
 // there are no well-formed character.
 std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& at);
