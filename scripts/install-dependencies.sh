@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages that building, running and testing need are present.
+# Makes sure the Debian packages that a command needs are present: `run` (building and running the
+# program), `test` (that and every test tool), `web` (the browser page's build).
 # As root it installs what is missing; otherwise it prints the one line to run and fails.
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config zlib1g-dev libpng-dev googletest libgtest-dev
-          console-data tmux)
+run_packages=(build-essential cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev console-data)
+test_packages=("${run_packages[@]}" googletest libgtest-dev tmux)
+web_packages=(cmake console-data emscripten)
+
+case "${1:-run}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${test_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
+  *) echo "usage: $0 [run|test|web]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -20,7 +29,7 @@ if ! command -v apt-get >/dev/null 2>&1; then
 fi
 if [ "$(id -u)" -ne 0 ]; then
   echo "molvekan: some packages are missing; install them with:" >&2
-  echo "  sudo apt-get install ${missing[*]}" >&2
+  echo "  sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y ${missing[*]}" >&2
   exit 1
 fi
 echo "molvekan: installing ${missing[*]}" >&2
