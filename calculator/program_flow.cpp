@@ -5,6 +5,7 @@
 
 #include "calculator/form_screen.h"
 #include "calculator/geometry.h"
+#include "calculator/mark_waypoints.h"
 #include "console/single_arithmetic.h"
 
 namespace molvekan {
@@ -97,6 +98,15 @@ void showMarks(Console& console, ProgramState& state) {
     }
 }
 
+// The marks as their rows show them, read through the templates that wrote them.
+void handOverMarks(Console& console, const ProgramState& state) {
+    constexpr MarkTemplates start{kEntryFields[0].echoTemplate, kEntryFields[1].echoTemplate,
+                                  kEntryFields[2].echoTemplate, kEntryFields[3].echoTemplate};
+    constexpr MarkTemplates computed{kLatitudeCells[0].numberTemplate, kLatitudeCells[1].numberTemplate,
+                                     kLongitudeCells[0].numberTemplate, kLongitudeCells[1].numberTemplate};
+    console.marksShown(markWaypoints(state.marks, start, computed));
+}
+
 // 50 blanks cover the confirmation; "ENDE [ENTER]" stands in columns 51 to 62.
 [[noreturn]] void close(Console& console, ProgramState& state) {
     console.setColor(1);
@@ -120,6 +130,7 @@ void runProgram(Console& console) {
         takeEntries(console, state);
     } while (!confirmed(console, state));
     showMarks(console, state);
+    handOverMarks(console, state);
     close(console, state);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/font.h"
 #include "platform/key.h"
 #include "platform/surface.h"
+#include "platform/waypoints.h"
 
 namespace molvekan {
 
@@ -45,6 +46,10 @@ public:
 
     // Called where a snapshot is due; writes one when snapshots were asked for.
     virtual void snapshotPoint(const Surface& surface) = 0;
+
+    // Called once the three marks of a confirmed pass stand on the form. A platform that hands
+    // them on (a file for the chartplotter, a download on a page) does so here; others ignore them.
+    virtual void marksShown(const MarkWaypoints&) {}
 };
 
 }  // namespace molvekan

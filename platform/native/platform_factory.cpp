@@ -63,7 +63,9 @@ std::unique_ptr<Platform> createPlatform() {
     std::unique_ptr<KeySource> keys;
     if (display->keyboard() == nullptr || inputRedirected) keys = std::make_unique<StdinKeySource>();
     SnapshotSeries snapshots(environment("MOLVEKAN_SNAPSHOT"), font);
-    return std::make_unique<SystemPlatform>(font, std::move(display), std::move(keys), std::move(snapshots));
+    MarksFile marksFile(environment("MOLVEKAN_MARKS"));
+    return std::make_unique<SystemPlatform>(font, std::move(display), std::move(keys), std::move(snapshots),
+                                            std::move(marksFile));
 }
 
 }  // namespace molvekan

@@ -1,5 +1,6 @@
 // Picks the display and the key source for this run from the environment
-// (MOLVEKAN_DISPLAY, MOLVEKAN_FONT, MOLVEKAN_SNAPSHOT) and the kind of the standard streams.
+// (MOLVEKAN_DISPLAY, MOLVEKAN_FONT, MOLVEKAN_SNAPSHOT, MOLVEKAN_MARKS) and the kind of the
+// standard streams.
 #pragma once
 
 #include <memory>

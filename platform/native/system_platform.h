@@ -1,11 +1,13 @@
 // The Platform of a real run: a display, a key source (the display's keyboard or standard
-// input), the font, snapshots on request and the process's standard output.
+// input), the font, snapshots and the marks file on request and the process's standard output.
+// Notices for standard error wait until the display is gone, so that none lands inside its picture.
 #pragma once
 
 #include <memory>
 
 #include "platform/display.h"
 #include "platform/platform.h"
+#include "platform/native/marks_file.h"
 #include "platform/native/snapshot_files.h"
 
 namespace molvekan {
@@ -14,7 +16,10 @@ class SystemPlatform : public Platform {
 public:
     // keys is null when the display's own keyboard is used.
     SystemPlatform(Font font, std::unique_ptr<Display> display, std::unique_ptr<KeySource> keys,
-                   SnapshotSeries snapshots);
+                   SnapshotSeries snapshots, MarksFile marksFile);
+    ~SystemPlatform() override;
+    SystemPlatform(const SystemPlatform&) = delete;
+    SystemPlatform& operator=(const SystemPlatform&) = delete;
 
     const Font& font() const override { return font_; }
     void present(const Surface& surface, const CursorOverlay& cursor) override;
@@ -30,6 +35,7 @@ public:
     void restoreTextScreen() override { display_->restoreTextScreen(); }
     void writeStandardOutput(std::string_view text) override;
     void snapshotPoint(const Surface& surface) override { snapshots_.take(surface); }
+    void marksShown(const MarkWaypoints& marks) override;
 
 private:
     KeySource& keys() { return ownKeys_ ? *ownKeys_ : *display_->keyboard(); }
@@ -38,6 +44,8 @@ private:
     std::unique_ptr<Display> display_;
     std::unique_ptr<KeySource> ownKeys_;
     SnapshotSeries snapshots_;
+    MarksFile marksFile_;
+    std::string notices_;
 };
 
 }  // namespace molvekan

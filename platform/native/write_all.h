@@ -7,7 +7,8 @@
 
 namespace molvekan {
 
-// Gives up only when the other end is gone (a hang-up, a closed descriptor or pipe).
-void writeAll(int fd, std::string_view bytes);
+// Gives up only when the other end is gone (a hang-up, a closed descriptor or pipe) or the write
+// fails (a full disk); then it returns false with errno saying why.
+bool writeAll(int fd, std::string_view bytes);
 
 }  // namespace molvekan

@@ -1,5 +1,5 @@
 // A platform for unit tests: keys from a script, every bell, present and snapshot point counted,
-// standard output collected, and the real VGA console font so that screens can be read back.
+// standard output and the marks handed over collected, and the real VGA console font so that screens can be read back.
 #pragma once
 
 #include <deque>
@@ -38,6 +38,7 @@ public:
     void restoreTextScreen() override { ++textScreenRestores; }
     void writeStandardOutput(std::string_view text) override { standardOutput += text; }
     void snapshotPoint(const Surface& surface) override { snapshots.push_back(surface); }
+    void marksShown(const MarkWaypoints& marks) override { handedOver.push_back({marks, snapshots.size()}); }
 
     // Settings and records, open for tests to read and set.
     bool keyboardConsole = false;
@@ -52,6 +53,11 @@ public:
     int textScreenRestores = 0;
     std::string standardOutput;
     std::vector<Surface> snapshots;
+    struct MarksHandOver {
+        MarkWaypoints marks;
+        std::size_t snapshotsBefore;  // how many snapshots had been taken when the marks came
+    };
+    std::vector<MarksHandOver> handedOver;
     CursorOverlay lastCursor{};
 
 private:

@@ -1,9 +1,12 @@
 // Runs the built program as a user's script would: keys on standard input, the headless display,
 // snapshots into a fresh directory; collects standard output, the exit status and the snapshots.
+// Also runs the outside tools that read the program's files back.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,17 @@ struct ProgramRun {
 };
 
 // Standard input is a pipe holding `keys`; extra environment entries are added or replace.
-ProgramRun runProgramHeadless(const std::string& keys, const std::map<std::string, std::string>& environment = {});
+// fileSizeLimit caps every file the program writes, as a full disk would (writes beyond it fail).
+ProgramRun runProgramHeadless(const std::string& keys, const std::map<std::string, std::string>& environment = {},
+                              std::optional<std::uint64_t> fileSizeLimit = std::nullopt);
+
+struct ToolRun {
+    int exitStatus = -1;
+    std::string standardOutput;
+    std::string standardError;
+};
+
+// Runs a program found on PATH with these arguments (no shell), standard input empty.
+ToolRun runTool(const std::vector<std::string>& arguments);
 
 }  // namespace molvekan::testing
