@@ -124,6 +124,31 @@ TEST_F(ProgramFlowTest, BreakAtTheConfirmationEndsWithStatusZero) {
     EXPECT_EQ(platform.standardOutput, "*Break*");
 }
 
+TEST_F(ProgramFlowTest, TheConfirmedPassHandsOverItsShownMarksBeforeTheClosingPrompt) {
+    EXPECT_EQ(run(std::string(kFirstExample) + "ja\r" + kFirstExample + "j\r\r"), 0);
+    ASSERT_EQ(platform.handedOver.size(), 1u) << "nothing from the pass that was not confirmed";
+    EXPECT_EQ(platform.handedOver[0].snapshotsBefore, platform.snapshots.size() - 1) << "the closing prompt follows";
+    const MarkWaypoints& marks = platform.handedOver[0].marks;
+    ASSERT_TRUE(marks.usable()) << marks.problem;
+    ASSERT_EQ(marks.waypoints.size(), 4u);
+    EXPECT_EQ(marks.waypoints[0].name, "START");
+    EXPECT_EQ(marks.waypoints[3].name, "MARK3");
+    EXPECT_EQ(marks.waypoints[3].latitudeMicrodegrees, 54004167) << "54 deg 0.25 min as row 18 shows it";
+    EXPECT_EQ(marks.waypoints[3].longitudeMicrodegrees, 9987667) << "9 deg 59.26 min";
+}
+
+TEST_F(ProgramFlowTest, MarksThatAreNoPositionAreHandedOverWithTheReason) {
+    EXPECT_EQ(run("89\r0\r10\r0\r0\r120\rj\r\r"), 0);
+    ASSERT_EQ(platform.handedOver.size(), 1u);
+    EXPECT_EQ(platform.handedOver[0].marks.problem, "MARK1 lies at latitude 91 deg 0.00 min, beyond 90 degrees");
+    EXPECT_EQ(cellsText(lastSnapshot(), 14, 40, 56), "(1)   91 °   0.00") << "the screen shows the marks as ever";
+}
+
+TEST_F(ProgramFlowTest, ARunThatEndsInTheResultsHandsNothingOver) {
+    EXPECT_EQ(run("1E38\r0\r10\r0\r0\r1\rj\r"), 6);
+    EXPECT_TRUE(platform.handedOver.empty());
+}
+
 TEST_F(ProgramFlowTest, TheFunctionKeyLineOutlivesThePass) {
     EXPECT_EQ(run("\x14" "54\r0\r10\r0\r0\r1\rn\r"), 62);
     const std::string bottom = rowText(lastSnapshot(), 30);

@@ -42,4 +42,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return s.str();
 }
 
+void writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
 }  // namespace molvekan::testing

@@ -21,4 +21,7 @@ std::string fromColumn(std::string_view utf8, int first);
 // Nothing when the file cannot be opened.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
+// Creates or replaces the file with exactly these bytes.
+void writeFile(const std::filesystem::path& path, std::string_view bytes);
+
 }  // namespace molvekan::testing

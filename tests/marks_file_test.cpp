@@ -1,0 +1,200 @@
+// The marks file of real runs: the program run headless with MOLVEKAN_MARKS, the file read back by
+// gpsbabel and checked by xmllint, and every coordinate compared with the numbers the text snapshot
+// of the same run shows. Marks that are no position and failed writes leave no new file (an earlier
+// one untouched), say so in one line on standard error, and leave the run as it is without the file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ctime>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "tests/support/program_runner.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/test_text.h"
+
+namespace molvekan::testing {
+namespace {
+
+using Record = std::map<std::string, std::string>;
+
+constexpr const char* kFirstExample = "54\n0\n10\n0\n0\n1\nj\n\n";
+
+std::vector<std::string> csvFields(const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '\r') {
+            continue;  // gpsbabel ends its lines with CR LF
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+// gpsbabel's unicsv output: one record per waypoint, keyed by the header's column names.
+std::vector<Record> readBackWithGpsbabel(const std::filesystem::path& file) {
+    const ToolRun tool = runTool({"gpsbabel", "-i", "gpx", "-f", file.string(), "-o", "unicsv", "-F", "-"});
+    EXPECT_EQ(tool.exitStatus, 0) << tool.standardError;
+    std::stringstream lines(tool.standardOutput);
+    std::string line;
+    std::getline(lines, line);
+    const std::vector<std::string> header = csvFields(line);
+    std::vector<Record> records;
+    while (std::getline(lines, line)) {
+        const std::vector<std::string> fields = csvFields(line);
+        Record& record = records.emplace_back();
+        for (std::size_t i = 0; i < header.size() && i < fields.size(); ++i) record[header[i]] = fields[i];
+    }
+    return records;
+}
+
+std::string sixDecimals(double degrees) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", degrees);
+    return text;
+}
+
+struct Position {
+    std::string latitude;
+    std::string longitude;
+};
+
+// The position a mark row of the text snapshot shows, in decimal degrees as a chart wants them.
+Position shownPosition(const std::string& row) {
+    static const std::regex mark(R"(\((\d)\) +(-?\d+) ° +(-?\d+\.\d\d) ' N +(-?\d+) ° +(-?\d+\.\d\d) ' E *)");
+    std::smatch m;
+    const std::string form = fromColumn(row, 40);
+    if (!std::regex_match(form, m, mark)) return {"unreadable row: " + form, ""};
+    const double latitude = std::stod(m[2]) + std::stod(m[3]) / 60;
+    const double longitude = std::stod(m[4]) + std::stod(m[5]) / 60;
+    return {sixDecimals(latitude), sixDecimals(longitude - 360 * std::floor((longitude + 180) / 360))};
+}
+
+// Rows of the marks (0) to (3) on the closing screen, after the confirmation's scroll.
+constexpr int kMarkRows[] = {22, 14, 16, 18};
+
+std::string utcNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+class WorkedExampleMarksTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WorkedExampleMarksTest, TheFileHoldsThePositionsTheScreenShows) {
+    ScratchDirectory dir;
+    const auto file = dir / "marks.gpx";
+    writeFile(file, "an earlier file, replaced by the new pass");
+    const std::string before = utcNow();
+    const ProgramRun run = runProgramHeadless(GetParam(), {{"MOLVEKAN_MARKS", file.string()}});
+    const std::string after = utcNow();
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardError, "");
+    EXPECT_EQ(dir.names(), std::set<std::string>{"marks.gpx"}) << "nothing left beside it";
+
+    const ToolRun lint = runTool({"xmllint", "--noout", file.string()});
+    EXPECT_EQ(lint.exitStatus, 0) << lint.standardError;
+    EXPECT_EQ(lint.standardError, "");
+
+    const std::vector<Record> waypoints = readBackWithGpsbabel(file);
+    ASSERT_EQ(waypoints.size(), 4u);
+    ASSERT_EQ(run.snapshotTexts.size(), 8u);
+    const char* const names[] = {"START", "MARK1", "MARK2", "MARK3"};
+    const char* const descriptions[] = {"START (0)", "Bahnmarke (1)", "Bahnmarke (2)", "Bahnmarke (3)"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Position shown = shownPosition(run.row(8, kMarkRows[i]));
+        EXPECT_EQ(waypoints[i].at("Name"), names[i]);
+        EXPECT_EQ(waypoints[i].at("Description"), descriptions[i]);
+        EXPECT_FALSE(waypoints[i].at("Symbol").empty());
+        EXPECT_EQ(waypoints[i].at("Latitude"), shown.latitude) << names[i];
+        EXPECT_EQ(waypoints[i].at("Longitude"), shown.longitude) << names[i];
+    }
+
+    const std::string text = readFile(file).value_or("");
+    std::smatch time;
+    ASSERT_TRUE(std::regex_search(text, time, std::regex("<metadata>\\s*<name>molvekan</name>\\s*<time>([^<]*)</time>")))
+        << text;
+    EXPECT_LE(before, time[1].str());
+    EXPECT_LE(time[1].str(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleMarksTest,
+                         ::testing::Values(kFirstExample, "54\n0\n10\n0\n90\n1\nj\n\n", "54\n30\n10\n45\n225\n0.8\nj\n\n",
+                                           "54\n0\n0\n0.5\n0\n1\nj\n\n",      // mark 2 west of the prime meridian
+                                           "0\n0\n179\n59.5\n90\n1\nj\n\n"));  // across the date line and back
+
+// The same keys without the file: what the screen and the streams show must not differ.
+void expectTheSameRunWithoutTheFile(const ProgramRun& run, const std::string& keys) {
+    const ProgramRun plain = runProgramHeadless(keys);
+    EXPECT_EQ(plain.standardError, "");
+    EXPECT_EQ(run.exitStatus, plain.exitStatus);
+    EXPECT_EQ(run.standardOutput, plain.standardOutput);
+    EXPECT_EQ(run.snapshotTexts, plain.snapshotTexts);
+}
+
+struct NoPosition {
+    const char* keys;
+    const char* notice;
+};
+
+class NoPositionMarksTest : public ::testing::TestWithParam<NoPosition> {};
+
+TEST_P(NoPositionMarksTest, WriteNoFileAndSayWhichMarkAndWhy) {
+    ScratchDirectory dir;
+    const ProgramRun run = runProgramHeadless(GetParam().keys, {{"MOLVEKAN_MARKS", (dir / "marks.gpx").string()}});
+    EXPECT_EQ(run.standardError, std::string("molvekan: MOLVEKAN_MARKS: no file written: ") + GetParam().notice + "\n");
+    EXPECT_TRUE(dir.names().empty());
+    EXPECT_EQ(run.exitStatus, 0);
+    expectTheSameRunWithoutTheFile(run, GetParam().keys);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, NoPositionMarksTest,
+    ::testing::Values(NoPosition{"89\n0\n10\n0\n0\n120\nj\n\n", "MARK1 lies at latitude 91 deg 0.00 min, beyond 90 degrees"},
+                      NoPosition{"54\n0\n1000\n0\n0\n1\nj\n\n", "START shows its longitude degrees as %1000, not a position"},
+                      NoPosition{"0\n0\n999\n59\n90\n10\nj\n\n",
+                                 "MARK1 shows its longitude degrees as %1000, not a position"}));
+
+TEST(MarksFileTest, AMissingFolderIsOneLineAndTheRunGoesOn) {
+    ScratchDirectory dir;
+    const ProgramRun run = runProgramHeadless(kFirstExample, {{"MOLVEKAN_MARKS", (dir / "missing/marks.gpx").string()}});
+    EXPECT_EQ(run.standardError,
+              "molvekan: MOLVEKAN_MARKS: no file written: cannot create a file in its folder: No such file or directory\n");
+    EXPECT_TRUE(dir.names().empty());
+    expectTheSameRunWithoutTheFile(run, kFirstExample);
+}
+
+TEST(MarksFileTest, AFullDiskLeavesTheEarlierFileIntact) {
+    ScratchDirectory dir;
+    const auto file = dir / "marks.gpx";
+    const std::string earlier = "the marks of an earlier run";
+    writeFile(file, earlier);
+    // Snapshots off: they could not be written either. The document is several times this size.
+    const ProgramRun run =
+        runProgramHeadless(kFirstExample, {{"MOLVEKAN_MARKS", file.string()}, {"MOLVEKAN_SNAPSHOT", ""}}, 200);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardError, "molvekan: MOLVEKAN_MARKS: no file written: cannot write the file: File too large\n");
+    EXPECT_EQ(readFile(file), earlier);
+    EXPECT_EQ(dir.names(), std::set<std::string>{"marks.gpx"}) << "the half-written file is gone";
+}
+
+TEST(MarksFileTest, APassThatIsNotConfirmedWritesNothing) {
+    ScratchDirectory dir;
+    const ProgramRun run = runProgramHeadless("54\n0\n10\n0\n0\n1\nn\n", {{"MOLVEKAN_MARKS", (dir / "marks.gpx").string()}});
+    EXPECT_EQ(run.exitStatus, 62) << "the input ends in the second pass";
+    EXPECT_TRUE(dir.names().empty());
+    EXPECT_EQ(run.standardError, "");
+}
+
+}  // namespace
+}  // namespace molvekan::testing
