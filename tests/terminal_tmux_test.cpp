@@ -1,7 +1,8 @@
 // The built program in a real terminal: tmux runs it in a private server per test, send-keys
 // types, capture-pane reads the screen back. Covers what only a terminal shows: the picture and
 // the worked examples, the editing keys as a terminal sends them, the break, the terminal's
-// settings put back on every way out, and a terminal too small for the picture.
+// settings put back on every way out, a notice held back until then, and a terminal too small
+// for the picture.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -311,6 +312,28 @@ INSTANTIATE_TEST_SUITE_P(
                                     {markRow(1, "54", "29.43", "10", "44.03"), markRow(2, "54", "29.33", "10", "44.69"),
                                      markRow(3, "54", "29.61", "10", "45.18")}}),
     [](const ::testing::TestParamInfo<WorkedExample>& info) { return std::string(info.param.name); });
+
+// A marks file that cannot be written is told on standard error only once the picture is gone,
+// so that the line never lands inside it.
+TEST_F(TerminalTmuxTest, AMarksFileNoticeWaitsUntilTheTerminalIsPutBack) {
+    TmuxRun run(RunSetup{80, 30, "COLORTERM= MOLVEKAN_MARKS=/nonexistent/marks.gpx", ""});
+    enterAll(run, {"54", "0", "10", "0", "0", "1"});
+    run.type("j");
+    run.press("Enter");
+    ASSERT_TRUE(run.waitForPrompt(kClosingPrompt.row, kClosingPrompt.column)) << run.dump();
+    const std::vector<std::string> screen = run.screen();
+    EXPECT_EQ(TmuxRun::cellsOf(screen, 14, 40, 79), markRow(1, "54", "1.00", "10", "0.00")) << run.dump();
+    EXPECT_TRUE(std::none_of(screen.begin(), screen.end(),
+                             [](const std::string& r) { return r.find("molvekan") != std::string::npos; }))
+        << run.dump();
+
+    run.press("Enter");
+    ASSERT_TRUE(run.waitForExit()) << run.dump();
+    EXPECT_EQ(run.exitStatus(), 0);
+    EXPECT_TRUE(run.waitForCells(1, 1, "molvekan: MOLVEKAN_MARKS: no file written: cannot create a file in its folder"))
+        << run.dump();
+    expectTerminalPutBack(run);
+}
 
 TEST_F(TerminalTmuxTest, TheTerminalsEditingKeysEditTheLineAsTheKeyTableSays) {
     TmuxRun run(RunSetup{});
