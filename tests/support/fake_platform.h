@@ -1,5 +1,6 @@
 // A platform for unit tests: keys from a script, every bell, present and snapshot point counted,
-// standard output and the marks handed over collected, and the real VGA console font so that screens can be read back.
+// standard output and the marks handed over collected, and the real VGA console font so that
+// screens can be read back.
 #pragma once
 
 #include <deque>
