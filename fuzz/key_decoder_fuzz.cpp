@@ -1,6 +1,6 @@
 // Arbitrary bytes in arbitrary reads: the decoder never crashes, every key it gives is one a PC
-// keyboard could deliver, nothing is held after flush(), and where the reads are cut never
-// changes the keys.
+// keyboard could deliver, nothing is held after flush(), where the reads are cut never changes
+// the keys, and without control bytes no key is a control key.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +51,13 @@ void drainInto(KeyDecoder& decoder, std::vector<Key>& keys) {
     }
 }
 
+bool holdsControlByte(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto b = static_cast<std::uint8_t>(c);
+        return b < 32 || b == 127;
+    });
+}
+
 // Read lengths of 1 to 8 bytes, from a small generator seeded by the input's first byte.
 struct ReadLengths {
     std::uint32_t state;
@@ -97,5 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     drainInto(split, splitKeys);
 
     if (!flushBetweenReads) require(splitKeys == wholeKeys);
+    // Control keys come only from control bytes, never from a typed character.
+    if (!holdsControlByte(bytes)) {
+        for (const Key& key : wholeKeys) require(key.kind != Key::Kind::Byte || key.byte >= 32);
+    }
     return 0;
 }

@@ -392,7 +392,7 @@ void KeyDecoder::onUtf8(std::uint8_t byte) {
         return;
     }
     state_ = State::Ground;
-    if (const auto cp437 = unicodeToCp437(c.codePoint)) keys_.push_back(character(*cp437));
+    if (const auto cp437 = typedCharacterToCp437(c.codePoint)) keys_.push_back(character(*cp437));
 }
 
 void KeyDecoder::abandon() {

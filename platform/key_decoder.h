@@ -7,7 +7,8 @@
 // Single bytes: 0 is Ctrl-2; 8 and 127 are Backspace (8); 13 is Enter; 10 is Enter or Ctrl-J, and
 // CR LF is one Enter, by the Newlines mode; the other bytes 1..31 are themselves. A lone ESC is Esc
 // (27) once a byte follows that cannot continue it, or on flush(). Valid UTF-8 gives the code page
-// 437 byte of its character, or nothing when the code page lacks it; a byte that is not part of
+// 437 byte of its character, or nothing when the code page lacks it or puts it below byte 32 ("§",
+// "♪": typed, they must not act as the control keys of those bytes); a byte that is not part of
 // valid UTF-8 is its own code page 437 character.
 //
 // Escape sequences (CSI is ESC [, SS3 is ESC O; m is xterm's modifier parameter, 1 plus the bits

@@ -179,7 +179,13 @@ const std::vector<Case> kCases = {
     {"\x1b[2", {}},
     // UTF-8
     {"\xc3\xa4\xc3\x84\xc3\x9f\xc2\xb0", {ch(0x84), ch(0x8E), ch(0xE1), ch(0xF8)}},
-    {"\xe2\x98\xba", {ch(1)}},                 // the smiling face is byte 1
+    // Characters the code page puts below byte 32 are never the control keys of those bytes:
+    // the smiling face (1), the heart (3), the note (13, Enter), the pilcrow (20), the section
+    // sign (21, Esc's Ctrl-U), the arrows (24..27); the bytes themselves still are.
+    {"\xe2\x98\xba", {}},
+    {"\xe2\x99\xa5" "\xe2\x99\xaa" "\xc2\xb6" "\xc2\xa7", {}},
+    {"\xe2\x86\x91\xe2\x86\x93\xe2\x86\x92\xe2\x86\x90", {}},
+    {"a\xc2\xa7" "b\x15", {ch('a'), ch('b'), ch(21)}},
     {"\xe2\x8c\x82", {ch(127)}},               // the house is a character, not Backspace
     {"\xe2\x95\x90\xe2\x96\x88", {ch(0xCD), ch(0xDB)}},
     {"\xe2\x82\xac" "a\xf0\x9f\x98\x80", {ch('a')}},  // the euro sign and an emoji are not in the code page
