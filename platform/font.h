@@ -21,7 +21,9 @@ struct FontError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Parses PSF data (already decompressed). Throws FontError when it is no 8x16 PSF font.
+// Parses PSF data (already decompressed). Throws FontError, saying what is wrong, when it is no
+// 8x16 PSF font: a PSF2 without glyphs, with glyph data overlapping its header or reaching past
+// the end is refused. The work grows with the data's size alone: the Unicode table is read once.
 Font parsePsfFont(const std::vector<std::uint8_t>& data);
 
 }  // namespace molvekan

@@ -1,23 +1,75 @@
 // Reading the console font from a file: plain or gzip-compressed PSF, from MOLVEKAN_FONT or the
-// places where distributions install the standard 8x16 console font.
+// places where distributions install the standard 8x16 console font. The file is read within
+// bounds: only a regular file (a FIFO would block the start, a device could read forever), of a
+// limited size, decompressed to a limited size (a small gzip file can unpack to gigabytes).
 #include "platform/native/font_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/printable_text.h"
 
 namespace molvekan {
 namespace {
 
+// Far above any real 8x16 font: 65536 glyphs of 16 bytes and a table naming each are about 1 MiB.
+constexpr std::size_t kMostFileBytes = std::size_t{4} << 20;
+constexpr std::size_t kMostFontBytes = std::size_t{4} << 20;
+constexpr const char* kLimitText = "4 MiB";
+
+std::string withReason(const char* what, int error) { return std::string(what) + " (" + std::strerror(error) + ")"; }
+
+// Opens without blocking (a FIFO with no writer would wait forever) and keeps only regular files.
+int openRegularFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw FontError(withReason("cannot open it", errno));
+    struct stat st {};
+    std::string refusal;
+    if (::fstat(fd, &st) != 0) {
+        refusal = withReason("cannot examine it", errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        refusal = "not a regular file";
+    } else if (static_cast<std::uintmax_t>(st.st_size) > kMostFileBytes) {
+        refusal = std::string("larger than ") + kLimitText + ", which no 8x16 console font is";
+    }
+    if (!refusal.empty()) {
+        ::close(fd);
+        throw FontError(refusal);
+    }
+    return fd;
+}
+
 std::vector<std::uint8_t> readWholeFile(const std::string& path) {
-    gzFile file = gzopen(path.c_str(), "rb");  // reads plain files unchanged too
-    if (file == nullptr) throw FontError("cannot open " + path);
+    const int fd = openRegularFile(path);
+    gzFile file = gzdopen(fd, "rb");  // reads plain files unchanged too
+    if (file == nullptr) {
+        ::close(fd);
+        throw FontError(withReason("cannot read it", errno));
+    }
     std::vector<std::uint8_t> data;
     std::uint8_t buffer[16384];
     int got = 0;
-    while ((got = gzread(file, buffer, sizeof buffer)) > 0) data.insert(data.end(), buffer, buffer + got);
+    while ((got = gzread(file, buffer, sizeof buffer)) > 0) {
+        if (data.size() + static_cast<std::size_t>(got) > kMostFontBytes) {
+            gzclose(file);
+            throw FontError(std::string("unpacks to more than ") + kLimitText + ", which no 8x16 console font does");
+        }
+        data.insert(data.end(), buffer, buffer + got);
+    }
     const bool failed = got < 0;
     gzclose(file);
-    if (failed) throw FontError("cannot read " + path);
+    if (failed) throw FontError("cannot read it: its compressed data is damaged");
     return data;
+}
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 || errno != ENOENT;
 }
 
 }  // namespace
@@ -26,8 +78,7 @@ Font loadFontFile(const std::string& path) {
     try {
         return parsePsfFont(readWholeFile(path));
     } catch (const FontError& e) {
-        const std::string what = e.what();
-        throw FontError(what.find(path) == std::string::npos ? path + ": " + what : what);
+        throw FontError("font " + printableForMessage(path) + ": " + e.what());
     }
 }
 
@@ -45,12 +96,9 @@ const std::vector<std::string>& standardFontPaths() {
 
 Font findConsoleFont(const char* overridePath) {
     if (overridePath != nullptr && *overridePath != '\0') return loadFontFile(overridePath);
+    // A standard font that is there but does not load is reported as it is, not as missing.
     for (const std::string& path : standardFontPaths()) {
-        try {
-            return loadFontFile(path);
-        } catch (const FontError&) {
-            // try the next place
-        }
+        if (exists(path)) return loadFontFile(path);
     }
     throw FontError(
         "the VGA console font default8x16 was not found; install Debian's console-data package "
