@@ -1,13 +1,29 @@
 #include "platform/native/system_platform.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <ctime>
+#include <string>
 
 #include "platform/native/write_all.h"
 
 namespace molvekan {
+
+void prepareStandardStreams() {
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int held = ::open("/dev/null", O_RDONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
 
 SystemPlatform::SystemPlatform(Font font, std::unique_ptr<Display> display, std::unique_ptr<KeySource> keys,
                                SnapshotSeries snapshots, MarksFile marksFile)
@@ -18,6 +34,7 @@ SystemPlatform::SystemPlatform(Font font, std::unique_ptr<Display> display, std:
       marksFile_(std::move(marksFile)) {}
 
 SystemPlatform::~SystemPlatform() {
+    // The display goes first, so that the notices stand on the screen it gives back.
     display_.reset();
     writeAll(STDERR_FILENO, notices_);
 }
@@ -36,6 +53,13 @@ void SystemPlatform::marksShown(const MarkWaypoints& marks) {
     if (const auto notice = marksFile_.write(marks)) notices_ += *notice;
 }
 
-void SystemPlatform::writeStandardOutput(std::string_view text) { writeAll(STDOUT_FILENO, text); }
+// Once a write has failed, later text is dropped too: a report with a piece missing would read
+// as a different report.
+void SystemPlatform::writeStandardOutput(std::string_view text) {
+    if (reportLost_ || writeAll(STDOUT_FILENO, text)) return;
+    reportLost_ = true;
+    notices_ += std::string("molvekan: the report could not be written to standard output (") +
+                std::strerror(errno) + ")\n";
+}
 
 }  // namespace molvekan

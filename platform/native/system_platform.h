@@ -1,6 +1,8 @@
 // The Platform of a real run: a display, a key source (the display's keyboard or standard
 // input), the font, snapshots and the marks file on request and the process's standard output.
 // Notices for standard error wait until the display is gone, so that none lands inside its picture.
+// Report text that standard output does not take (a reader gone, a full disk, a closed
+// descriptor) is lost, never the run: the exit status stays the run's own, and one notice says so.
 #pragma once
 
 #include <memory>
@@ -12,6 +14,12 @@
 #include "platform/native/snapshot_files.h"
 
 namespace molvekan {
+
+// Readies the process's standard streams before anything else opens a file: a write to a pipe
+// whose reader is gone fails instead of killing the process, and a closed standard descriptor is
+// held by /dev/null (opened for reading, so that writes to it still fail), so that no file opened
+// later takes its number and receives text meant for the stream.
+void prepareStandardStreams();
 
 class SystemPlatform : public Platform {
 public:
@@ -47,6 +55,7 @@ private:
     SnapshotSeries snapshots_;
     MarksFile marksFile_;
     std::string notices_;
+    bool reportLost_ = false;
 };
 
 }  // namespace molvekan
