@@ -11,6 +11,7 @@
 #include "platform/native/headless_display.h"
 #include "platform/native/stdin_key_source.h"
 #include "platform/native/system_platform.h"
+#include "platform/printable_text.h"
 #include "platform/terminal/terminal_display.h"
 
 namespace molvekan {
@@ -30,7 +31,7 @@ DisplayKind chooseDisplay() {
     if (*wanted == "headless") return DisplayKind::Headless;
     if (*wanted == "terminal") return DisplayKind::Terminal;
     if (*wanted == "window") throw StartupFailure("this build has no window display; set MOLVEKAN_DISPLAY to terminal or headless");
-    throw StartupFailure("MOLVEKAN_DISPLAY must be terminal or headless, not \"" + *wanted + "\"");
+    throw StartupFailure("MOLVEKAN_DISPLAY must be terminal or headless, not \"" + printableForMessage(*wanted) + "\"");
 }
 
 // Standard input that is a pipe or a file is read as typed keys.
@@ -51,6 +52,7 @@ std::unique_ptr<Display> makeDisplay(DisplayKind kind, const Font& font, bool in
 }  // namespace
 
 std::unique_ptr<Platform> createPlatform() {
+    prepareStandardStreams();
     const DisplayKind kind = chooseDisplay();
     Font font;
     try {
@@ -58,11 +60,12 @@ std::unique_ptr<Platform> createPlatform() {
     } catch (const FontError& e) {
         throw StartupFailure(e.what());
     }
+    // Before the display, so that a snapshot folder that cannot be made ends the start plainly.
+    SnapshotSeries snapshots(environment("MOLVEKAN_SNAPSHOT"), font);
     const bool inputRedirected = standardInputIsRedirected();
     std::unique_ptr<Display> display = makeDisplay(kind, font, inputRedirected);
     std::unique_ptr<KeySource> keys;
     if (display->keyboard() == nullptr || inputRedirected) keys = std::make_unique<StdinKeySource>();
-    SnapshotSeries snapshots(environment("MOLVEKAN_SNAPSHOT"), font);
     MarksFile marksFile(environment("MOLVEKAN_MARKS"));
     return std::make_unique<SystemPlatform>(font, std::move(display), std::move(keys), std::move(snapshots),
                                             std::move(marksFile));

@@ -1,6 +1,8 @@
 // Snapshots of the surface for tests, documentation and bug reports: PREFIX0001.png (640x480 RGB in
 // the exact palette) and PREFIX0001.txt (30 text rows read back through the font, then 30 rows of
 // cell colours, each line 80 characters of UTF-8), numbered from 1 in the order they are taken.
+// The prefix's folder is made when it is missing. A snapshot that cannot be written whole is
+// removed again and is an error naming it: a test must never read a cut-short snapshot.
 #pragma once
 
 #include <optional>
@@ -16,10 +18,13 @@ void writeSnapshotPng(const std::string& path, const Surface& surface);
 
 class SnapshotSeries {
 public:
+    // Makes the prefix's folder when it is missing; throws std::runtime_error naming the folder
+    // when it cannot be made.
     SnapshotSeries(std::optional<std::string> prefix, const Font& font);
 
     bool enabled() const { return prefix_.has_value(); }
-    // Writes the next pair of files when snapshots were asked for.
+    // Writes the next pair of files when snapshots were asked for. Throws std::runtime_error
+    // naming the file that could not be written.
     void take(const Surface& surface);
 
 private:
