@@ -107,6 +107,15 @@ TEST(EndToEndTest, TypedUtf8AndEscapeSequencesArriveAsKeys) {
     EXPECT_EQ(formPart(run.row(2, 23)).substr(0, 8), "(0)   54");
 }
 
+TEST(EndToEndTest, TypedCharactersBelowByte32AreNotTheirControlKeys) {
+    // The note (byte 13) is no Enter, the section sign (byte 21) clears nothing, the heart
+    // (byte 3) breaks nothing: the line stays "54" until the real Enter.
+    const ProgramRun run = runProgramHeadless("5\xe2\x99\xaa\xc2\xa7\xe2\x99\xa5" "4\n");
+    EXPECT_EQ(run.exitStatus, 62);
+    ASSERT_GE(run.snapshotTexts.size(), 2u);
+    EXPECT_EQ(formPart(run.row(2, 23)).substr(0, 8), "(0)   54");
+}
+
 TEST(EndToEndTest, AMissingFontIsAStartUpFailureThatNamesThePackage) {
     const ProgramRun run = runProgramHeadless("", {{"MOLVEKAN_FONT", "/nonexistent/font.psf.gz"}});
     EXPECT_EQ(run.exitStatus, 255);

@@ -1,39 +1,18 @@
 // The PSF font loader: both formats, gzip, glyphs placed by the Unicode table, and the failures.
 #include <gtest/gtest.h>
-#include <unistd.h>
-#include <zlib.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "platform/cp437.h"
 #include "platform/native/font_file.h"
+#include "tests/support/psf_builder.h"
+#include "tests/support/scratch_directory.h"
 
-namespace molvekan {
+namespace molvekan::testing {
 namespace {
-
-Glyph patternOf(std::uint8_t seed) {
-    Glyph g{};
-    for (std::size_t r = 0; r < 16; ++r) g[r] = static_cast<std::uint8_t>(seed + r);
-    return g;
-}
-
-void appendLe32(std::vector<std::uint8_t>& d, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) d.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
 
 // A PSF2 font whose glyph 0 stands for 'A' and glyph 1 for the degree sign (and a sequence to skip).
 std::vector<std::uint8_t> smallPsf2() {
-    std::vector<std::uint8_t> d;
-    for (std::uint32_t v : {0x864AB572u, 0u, 32u, 1u, 2u, 16u, 16u, 8u}) appendLe32(d, v);
-    for (std::uint8_t seed : {10, 20}) {
-        const Glyph g = patternOf(seed);
-        d.insert(d.end(), g.begin(), g.end());
-    }
-    d.push_back('A');
-    d.push_back(0xFF);
-    for (const int b : {0xC2, 0xB0, 0xFE, int{'x'}, 0xFF}) d.push_back(static_cast<std::uint8_t>(b));
-    return d;
+    return psf2Font({.glyphCount = 2}, {patternOf(10), patternOf(20)},
+                    {'A', 0xFF, 0xC2, 0xB0, 0xFE, 'x', 0xFF});
 }
 
 // A PSF1 font of 256 glyphs in reversed order with a table saying so.
@@ -78,12 +57,9 @@ TEST(FontTest, RefusesWhatIsNoEightBySixteenPsfFont) {
 }
 
 TEST(FontTest, ReadsGzipCompressedFilesAndNamesTheFileOnFailure) {
-    const auto path = std::filesystem::temp_directory_path() / ("molvekan-font-" + std::to_string(::getpid()) + ".psf.gz");
-    const std::vector<std::uint8_t> data = reversedPsf1();
-    gzFile out = gzopen(path.c_str(), "wb");
-    ASSERT_NE(out, nullptr);
-    gzwrite(out, data.data(), static_cast<unsigned>(data.size()));
-    gzclose(out);
+    const ScratchDirectory dir;
+    const auto path = dir / "font.psf.gz";
+    writeGzipFile(path, reversedPsf1());
     EXPECT_EQ(loadFontFile(path.string()).glyphs[65], patternOf(65));
     std::filesystem::remove(path);
     try {
@@ -93,6 +69,53 @@ TEST(FontTest, ReadsGzipCompressedFilesAndNamesTheFileOnFailure) {
         EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos);
     }
 }
+
+TEST(FontTest, TheFirstGlyphThatNamesACharacterDrawsIt) {
+    // Glyph 0 names 'B' late in a long list, glyph 1 names it again, glyph 2 names 'C' twice.
+    std::string names;
+    for (char32_t cp = 0x4E00; cp < 0x4E00 + 2000; ++cp) appendUtf8(names, cp);
+    std::vector<std::uint8_t> table(names.begin(), names.end());
+    table.insert(table.end(), {'B', 0xFF, 'B', 0xFF, 'C', 'C', 0xFF});
+    const Font font = parsePsfFont(psf2Font({.glyphCount = 3}, {patternOf(1), patternOf(2), patternOf(3)}, table));
+    EXPECT_EQ(font.glyphs['B'], patternOf(1));
+    EXPECT_EQ(font.glyphs['C'], patternOf(3));
+    EXPECT_EQ(font.glyphs['A'], Glyph{});
+}
+
+struct BrokenPsf2 {
+    const char* what;
+    Psf2Header header;
+    std::size_t glyphs;
+    const char* refusal;
+};
+
+class BrokenPsf2Test : public ::testing::TestWithParam<BrokenPsf2> {};
+
+TEST_P(BrokenPsf2Test, IsRefusedSayingWhatIsWrong) {
+    const BrokenPsf2& c = GetParam();
+    const std::vector<Glyph> glyphs(c.glyphs, patternOf(7));
+    try {
+        parsePsfFont(psf2Font(c.header, glyphs, {'A', 0xFF}));
+        ADD_FAILURE() << "a broken font was taken";
+    } catch (const FontError& e) {
+        EXPECT_STREQ(e.what(), c.refusal);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, BrokenPsf2Test,
+    ::testing::Values(
+        BrokenPsf2{"NoGlyphs", {.glyphCount = 0}, 0, "the PSF2 font has no glyphs"},
+        BrokenPsf2{"GlyphsInsideTheHeader", {.headerSize = 16, .glyphCount = 1}, 1,
+                   "the PSF2 glyph data overlaps its header"},
+        BrokenPsf2{"GlyphsAtTheStart", {.headerSize = 0, .glyphCount = 1}, 1,
+                   "the PSF2 glyph data overlaps its header"},
+        BrokenPsf2{"GlyphsPastTheEnd", {.glyphCount = 3}, 2, "the PSF2 font is cut short"},
+        BrokenPsf2{"HeaderSizePastTheEnd", {.headerSize = 0xFFFFFFF0u, .glyphCount = 1}, 0,
+                   "the PSF2 font is cut short"},
+        BrokenPsf2{"TooManyGlyphs", {.glyphCount = 0x10000001u}, 1, "the PSF2 font claims more than 65536 glyphs"},
+        BrokenPsf2{"Wide", {.glyphCount = 1, .bytesPerGlyph = 32, .width = 16}, 2, "the font is not 8x16"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(FontTest, TheSystemFontHasTheGlyphsTheProgramWrites) {
     const Font font = findConsoleFont(nullptr);
@@ -116,4 +139,4 @@ TEST(Cp437Test, EveryByteRoundTripsThroughUnicode) {
 }
 
 }  // namespace
-}  // namespace molvekan
+}  // namespace molvekan::testing

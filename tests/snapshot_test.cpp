@@ -1,17 +1,22 @@
 // Snapshots and the cell recognition behind them: the PNG in the exact palette and the 60-line
-// text form with glyphs, blanks, Braille for line pixels and the colour rows.
+// text form with glyphs, blanks, Braille for line pixels and the colour rows; the prefix's folder
+// made when missing, and snapshots that cannot be written reported by name and left behind by none.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/cell_recognition.h"
 #include "tests/support/console_fixture.h"
 #include "platform/native/snapshot_files.h"
 #include "platform/snapshot_text.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
 
 namespace molvekan::testing {
@@ -142,6 +147,65 @@ TEST_F(SnapshotTest, NoPrefixWritesNothing) {
     EXPECT_FALSE(series.enabled());
     EXPECT_NO_THROW(series.take(console.surface()));
 }
+
+// What the message of a failed snapshot names: the file, and why.
+std::string whatFailed(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "(nothing failed)";
+}
+
+TEST(SnapshotFilesTest, TheFolderOfThePrefixIsMadeWhenMissing) {
+    const ScratchDirectory dir;
+    const std::string prefix = (dir / "out" / "deeper" / "s").string();
+    SnapshotSeries series(prefix, testFont());
+    series.take(Surface{});
+    EXPECT_TRUE(std::filesystem::exists(prefix + "0001.png"));
+    EXPECT_TRUE(std::filesystem::exists(prefix + "0001.txt"));
+}
+
+TEST(SnapshotFilesTest, AFolderThatCannotBeMadeIsAnErrorNamingIt) {
+    const ScratchDirectory dir;
+    writeFile(dir / "file", "x");
+    EXPECT_EQ(whatFailed([&] { SnapshotSeries((dir / "file" / "sub" / "s").string(), testFont()); }),
+              "cannot create the snapshot folder " + (dir / "file" / "sub").string() + " (Not a directory)");
+}
+
+TEST(SnapshotFilesTest, ASnapshotThatCannotBeOpenedIsAnErrorNamingItAndRemovesNothing) {
+    const ScratchDirectory dir;
+    std::filesystem::create_directories(dir / "s0001.png");
+    SnapshotSeries series((dir / "s").string(), testFont());
+    EXPECT_EQ(whatFailed([&] { series.take(Surface{}); }),
+              "cannot write snapshot " + (dir / "s0001.png").string() + " (Is a directory)");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "s0001.png"));
+}
+
+TEST(SnapshotFilesTest, TheReadmeExampleMakesItsFolder) {
+    const ScratchDirectory dir;
+    const ProgramRun run =
+        runProgramHeadless("54\n0\n10\n0\n0\n1\nj\n\n", {{"MOLVEKAN_SNAPSHOT", (dir / "out" / "s").string()}});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "out" / "s0008.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "out" / "s0008.txt"));
+}
+
+// A file size limit stands in for a full disk: the first snapshot is cut short, in the middle
+// (1000 bytes) or, the PNG being larger than one stdio buffer of 4096, only when it is closed.
+class SnapshotOnAFullDiskTest : public ::testing::TestWithParam<long> {};
+
+TEST_P(SnapshotOnAFullDiskTest, EndsTheRunNamingTheSnapshotAndLeavesNoPartialFile) {
+    const ProgramRun run = runProgramWith("54\n0\n10\n0\n0\n1\nj\n\n", {.fileSizeLimit = GetParam()});
+    EXPECT_EQ(run.exitStatus, 255);
+    EXPECT_EQ(run.standardError,
+              "\nmolvekan: cannot write snapshot " + (run.snapshotDirectory / "s0001.png").string() + " (File too large)\n");
+    EXPECT_FALSE(std::filesystem::exists(run.snapshotDirectory / "s0001.png"));
+    EXPECT_TRUE(std::filesystem::is_empty(run.snapshotDirectory));
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, SnapshotOnAFullDiskTest, ::testing::Values(1000L, 4500L));
 
 }  // namespace
 }  // namespace molvekan::testing

@@ -29,8 +29,25 @@ struct ProgramRun {
     std::string row(std::size_t snapshot, int row) const;
 };
 
-// Standard input is a pipe holding `keys`; extra environment entries are added or replace.
-// fileSizeLimit caps every file the program writes, as a full disk would (writes beyond it fail).
+// Where the program's standard output goes.
+enum class StandardOutput {
+    Pipe,        // read back into ProgramRun::standardOutput
+    ReaderGone,  // a pipe whose reader closed before the program wrote
+    FullDisk,    // /dev/full: every write fails with "No space left on device"
+    Closed,      // no descriptor 1 at all
+};
+
+struct RunOptions {
+    std::map<std::string, std::string> environment{};  // added to the inherited one, or replacing
+    StandardOutput output = StandardOutput::Pipe;
+    // Caps every file the program writes, as a full disk would (writes beyond it fail).
+    std::optional<std::uint64_t> fileSizeLimit{};
+};
+
+// Standard input is a pipe holding `keys`. A program still running after 30 seconds is ended by
+// SIGALRM, so that a hang fails its test instead of stalling the suite.
+ProgramRun runProgramWith(const std::string& keys, const RunOptions& options);
+
 ProgramRun runProgramHeadless(const std::string& keys, const std::map<std::string, std::string>& environment = {},
                               std::optional<std::uint64_t> fileSizeLimit = std::nullopt);
 
