@@ -5,7 +5,7 @@
 set -euo pipefail
 
 run_packages=(build-essential cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev console-data)
-test_packages=("${run_packages[@]}" googletest libgtest-dev tmux gpsbabel libxml2-utils)
+test_packages=("${run_packages[@]}" googletest libgtest-dev tmux gpsbabel libxml2-utils clang libclang-rt-14-dev)
 web_packages=(cmake console-data emscripten)
 
 case "${1:-run}" in
