@@ -171,15 +171,15 @@ TEST(SnapshotFilesTest, AFolderThatCannotBeMadeIsAnErrorNamingIt) {
     const ScratchDirectory dir;
     writeFile(dir / "file", "x");
     EXPECT_EQ(whatFailed([&] { SnapshotSeries((dir / "file" / "sub" / "s").string(), testFont()); }),
-              "cannot create the snapshot folder " + (dir / "file" / "sub").string() + " (Not a directory)");
+              "snapshot folder " + (dir / "file" / "sub").string() + ": cannot make it: Not a directory");
 }
 
-TEST(SnapshotFilesTest, ASnapshotThatCannotBeOpenedIsAnErrorNamingItAndRemovesNothing) {
+TEST(SnapshotFilesTest, ASnapshotWhereAFolderStandsIsAnErrorNamingItAndRemovesNothing) {
     const ScratchDirectory dir;
     std::filesystem::create_directories(dir / "s0001.png");
     SnapshotSeries series((dir / "s").string(), testFont());
     EXPECT_EQ(whatFailed([&] { series.take(Surface{}); }),
-              "cannot write snapshot " + (dir / "s0001.png").string() + " (Is a directory)");
+              "snapshot " + (dir / "s0001.png").string() + ": the path names something other than a regular file");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "s0001.png"));
 }
 
@@ -192,20 +192,14 @@ TEST(SnapshotFilesTest, TheReadmeExampleMakesItsFolder) {
     EXPECT_TRUE(std::filesystem::exists(dir / "out" / "s0008.txt"));
 }
 
-// A file size limit stands in for a full disk: the first snapshot is cut short, in the middle
-// (1000 bytes) or, the PNG being larger than one stdio buffer of 4096, only when it is closed.
-class SnapshotOnAFullDiskTest : public ::testing::TestWithParam<long> {};
-
-TEST_P(SnapshotOnAFullDiskTest, EndsTheRunNamingTheSnapshotAndLeavesNoPartialFile) {
-    const ProgramRun run = runProgramWith("54\n0\n10\n0\n0\n1\nj\n\n", {.fileSizeLimit = GetParam()});
+// A file size limit stands in for a full disk: the first snapshot does not fit.
+TEST(SnapshotFilesTest, OnAFullDiskTheRunEndsNamingTheSnapshotAndLeavesNoPartialFile) {
+    const ProgramRun run = runProgramHeadless("54\n0\n10\n0\n0\n1\nj\n\n", {}, 1000);
     EXPECT_EQ(run.exitStatus, 255);
-    EXPECT_EQ(run.standardError,
-              "\nmolvekan: cannot write snapshot " + (run.snapshotDirectory / "s0001.png").string() + " (File too large)\n");
-    EXPECT_FALSE(std::filesystem::exists(run.snapshotDirectory / "s0001.png"));
+    EXPECT_EQ(run.standardError, "\nmolvekan: snapshot " + (run.snapshotDirectory / "s0001.png").string() +
+                                     ": cannot write the file: File too large\n");
     EXPECT_TRUE(std::filesystem::is_empty(run.snapshotDirectory));
 }
-
-INSTANTIATE_TEST_SUITE_P(Limits, SnapshotOnAFullDiskTest, ::testing::Values(1000L, 4500L));
 
 }  // namespace
 }  // namespace molvekan::testing

@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutsideValue{"SnapshotFolder", "MOLVEKAN_SNAPSHOT",
                      [](const ScratchDirectory& d) { return (d / "file" / "\x1b]0;T\a" / "s").string(); },
                      [](const ScratchDirectory& d) {
-                         return "cannot create the snapshot folder " + (d / "file" / "\\x1B]0;T\\x07").string() +
-                                " (Not a directory)";
+                         return "snapshot folder " + (d / "file" / "\\x1B]0;T\\x07").string() +
+                                ": cannot make it: Not a directory";
                      }}),
     [](const auto& info) { return std::string(info.param.what); });
 

@@ -2,21 +2,19 @@
 
 #include <png.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
-#include "platform/native/output_file.h"
+#include "platform/native/file_replacement.h"
 #include "platform/printable_text.h"
 #include "platform/snapshot_text.h"
 
 namespace molvekan {
 namespace {
-
-constexpr const char* kKind = "snapshot";
 
 std::string numbered(const std::string& prefix, int number, const char* extension) {
     char digits[16];
@@ -24,18 +22,14 @@ std::string numbered(const std::string& prefix, int number, const char* extensio
     return prefix + digits + extension;
 }
 
-// libpng reports a failed write (a full disk) through its error handler, which must not return.
-// The reason is kept for the message; volatile, since it is read after the jump back.
-struct PngFailure {
-    volatile int error = 0;
-};
-
-[[noreturn]] void onPngError(png_structp png, png_const_charp) {
-    static_cast<PngFailure*>(png_get_error_ptr(png))->error = errno != 0 ? errno : EIO;
-    png_longjmp(png, 1);
-}
-
+// libpng reports its failures through an error handler, which must not return.
+[[noreturn]] void onPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void onPngWarning(png_structp, png_const_charp) {}
+
+void appendToString(png_structp png, png_bytep bytes, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(bytes), length);
+}
+void flushNothing(png_structp) {}
 
 void fillRow(std::vector<png_byte>& row, const Surface& surface, int y) {
     for (int x = 0; x < kSurfaceWidth; ++x) {
@@ -46,21 +40,21 @@ void fillRow(std::vector<png_byte>& row, const Surface& surface, int y) {
     }
 }
 
-// Encodes into the open file; false (with failure.error set) when libpng gave up.
-bool encodePng(std::FILE* file, const Surface& surface, PngFailure& failure) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning);
+// The PNG file's bytes, made in memory, so that the file is written in one piece or not at all.
+std::string encodePng(const Surface& surface) {
+    std::string encoded;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onPngError, onPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (png == nullptr || info == nullptr) {
         png_destroy_write_struct(&png, &info);
-        failure.error = ENOMEM;
-        return false;
+        throw std::runtime_error("cannot start the PNG writer");
     }
     std::vector<png_byte> row(kSurfaceWidth * 3);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        return false;
+        throw std::runtime_error("the PNG writer failed");
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &encoded, appendToString, flushNothing);
     png_set_IHDR(png, info, kSurfaceWidth, kSurfaceHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -70,7 +64,16 @@ bool encodePng(std::FILE* file, const Surface& surface, PngFailure& failure) {
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return true;
+    return encoded;
+}
+
+// The file in place whole, or an error naming the snapshot and what kept it from being written.
+void writeSnapshotFile(const std::string& path, std::string_view contents) {
+    try {
+        replaceFile(path, contents);
+    } catch (const FileReplacementError& failure) {
+        throw std::runtime_error("snapshot " + printableForMessage(path) + ": " + failure.what());
+    }
 }
 
 void makeFolderOf(const std::string& prefix) {
@@ -79,19 +82,14 @@ void makeFolderOf(const std::string& prefix) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        throw std::runtime_error("cannot create the snapshot folder " + printableForMessage(folder.string()) + " (" +
-                                 error.message() + ")");
+        throw std::runtime_error("snapshot folder " + printableForMessage(folder.string()) +
+                                 ": cannot make it: " + error.message());
     }
 }
 
 }  // namespace
 
-void writeSnapshotPng(const std::string& path, const Surface& surface) {
-    OutputFile file(kKind, path);
-    PngFailure failure;
-    if (!encodePng(file.stream(), surface, failure)) file.fail(failure.error);
-    file.close();
-}
+void writeSnapshotPng(const std::string& path, const Surface& surface) { writeSnapshotFile(path, encodePng(surface)); }
 
 SnapshotSeries::SnapshotSeries(std::optional<std::string> prefix, const Font& font)
     : prefix_(std::move(prefix)), recognizer_(font) {
@@ -102,9 +100,7 @@ void SnapshotSeries::take(const Surface& surface) {
     if (!prefix_) return;
     ++taken_;
     writeSnapshotPng(numbered(*prefix_, taken_, ".png"), surface);
-    OutputFile text(kKind, numbered(*prefix_, taken_, ".txt"));
-    text.write(snapshotText(surface, recognizer_));
-    text.close();
+    writeSnapshotFile(numbered(*prefix_, taken_, ".txt"), snapshotText(surface, recognizer_));
 }
 
 }  // namespace molvekan
