@@ -5,6 +5,8 @@ JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
 # The fuzz targets build with clang, in a folder of their own; `make fuzz FUZZ_SECONDS=300`.
 FUZZ_DIR     ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# The builds below are makes of their own; they keep quiet about the folders they work in.
+MAKEFLAGS    += --no-print-directory
 
 .PHONY: run test build fuzz fuzz-build setup-run setup-test clean
 
@@ -12,7 +14,7 @@ run: build
 	@$(BUILD_DIR)/molvekan
 
 # The fuzz targets are built first: CTest runs each one for a short while beside the other tests.
-test: setup-test fuzz-build
+test: fuzz-build
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DMOLVEKAN_FUZZ_BUILD_DIR=$(abspath $(FUZZ_DIR)) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -22,10 +24,10 @@ build: setup-run
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target molvekan
 
 # Every fuzz target for FUZZ_SECONDS, each keeping its corpus in $(FUZZ_DIR)/corpus between runs.
-fuzz: setup-test fuzz-build
+fuzz: fuzz-build
 	@FUZZ_CORPUS_DIR=$(abspath $(FUZZ_DIR))/corpus scripts/run-fuzzers.sh $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz
 
-fuzz-build:
+fuzz-build: setup-test
 	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVEKAN_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 
