@@ -26,8 +26,6 @@ struct ScreenState {
     std::uint8_t colour = 15;
 };
 
-class LineEditor;
-
 class Console {
 public:
     using Where = CallSite;
@@ -40,6 +38,8 @@ public:
     void setColor(int colour, Where where = Where::current());
     void locate(int row, int column, Where where = Where::current());
     void putChar(std::uint8_t code);
+    // Each byte through putChar: no wrap before the text, only the deferred wrap inside it.
+    void putChars(std::string_view bytes);
     void newLine();
     void writeText(std::string_view text);
     void writeLine(std::string_view text);
@@ -70,9 +70,18 @@ public:
     bool functionKeyLineOn() const { return functionKeyLine_; }
     bool graphicsShowing() const { return graphicsShowing_; }
 
-private:
-    friend class LineEditor;
+    // What the line editor works with; the program itself calls none of these.
+    // One cell left: from column 1 to column 80 of the row above; at row 1, column 1 it stays.
+    void cursorLeft();
+    // Shows the surface with the input cursor on the text cursor's cell.
+    void showInputCursor(bool insertMode);
+    Key waitKey() { return platform_.waitKey(); }
+    bool keyWaiting() { return platform_.keyWaiting(); }
+    void bell() { platform_.bell(); }
+    void snapshotPoint() { platform_.snapshotPoint(surface_); }
+    void toggleFunctionKeyLine() { setFunctionKeyLine(!functionKeyLine_); }
 
+private:
     void scrollViewport();
     void drawGlyph(int row, int column, std::uint8_t code);
     void clearRow(int row);

@@ -28,16 +28,15 @@ std::size_t nextWordStart(const std::string& text, std::size_t i) {
 
 std::string LineEditor::edit(Console::Where where) {
     finishWrap();
-    console_.platform_.snapshotPoint(console_.surface_);
+    console_.snapshotPoint();
     while (act(waitForKey(where))) {
     }
     return line_.text;
 }
 
 Key LineEditor::waitForKey(Console::Where where) {
-    const ScreenState& s = console_.screen_;
-    console_.present(CursorOverlay{true, s.row, s.column, line_.insertMode, s.colour});
-    const Key key = console_.platform_.waitKey();
+    console_.showInputCursor(line_.insertMode);
+    const Key key = console_.waitKey();
     if (key.kind == Key::Kind::EndOfInput) console_.raiseRunTimeError(RunTimeError::InputPastEndOfFile, where);
     return key;
 }
@@ -68,8 +67,8 @@ bool LineEditor::act(const Key& key) {
 std::optional<Key> LineEditor::typeCharacters(std::uint8_t first) {
     std::string batch(1, static_cast<char>(first));
     std::optional<Key> ender;
-    while (batch.size() < kTypeAheadBatch && console_.platform_.keyWaiting()) {
-        const Key next = console_.platform_.waitKey();
+    while (batch.size() < kTypeAheadBatch && console_.keyWaiting()) {
+        const Key next = console_.waitKey();
         const EditorAction action = bindingFor(next).action;
         if (action == EditorAction::Ignore) continue;
         if (action != EditorAction::Character) {
@@ -108,8 +107,8 @@ void LineEditor::perform(EditorAction action) {
             break;
         case EditorAction::ClearLine: replaceFrom(0, "", 0); break;
         case EditorAction::Tab: tab(); break;
-        case EditorAction::FunctionKeyLine: console_.setFunctionKeyLine(!console_.functionKeyLine_); break;
-        case EditorAction::Bell: bell(); break;
+        case EditorAction::FunctionKeyLine: console_.toggleFunctionKeyLine(); break;
+        case EditorAction::Bell: console_.bell(); break;
         default: break;
     }
 }
@@ -130,14 +129,14 @@ void LineEditor::tab() {
     std::size_t fitting = blanks;
     while (fitting > 0 && lengthAfterTyping(fitting) > InputLine::kMaxLength) --fitting;
     if (fitting > 0) insertCharacters(std::string(fitting, ' '));
-    for (std::size_t refused = fitting; refused < blanks; ++refused) bell();
+    for (std::size_t refused = fitting; refused < blanks; ++refused) console_.bell();
 }
 
 // Puts characters in at the cursor index, all or none: insert mode moves the rest right,
 // overwrite mode replaces what stands under them.
 void LineEditor::insertCharacters(const std::string& characters) {
     if (lengthAfterTyping(characters.size()) > InputLine::kMaxLength) {
-        bell();
+        console_.bell();
         return;
     }
     const std::size_t at = line_.cursor;
@@ -167,15 +166,15 @@ void LineEditor::replaceFrom(std::size_t index, std::string text, std::size_t ne
     moveTo(index);
     const std::size_t lost = line_.text.size() > text.size() ? line_.text.size() - text.size() : 0;
     line_.text = std::move(text);
-    for (std::size_t i = index; i < line_.text.size(); ++i) console_.putChar(static_cast<std::uint8_t>(line_.text[i]));
-    for (std::size_t i = 0; i < lost; ++i) console_.putChar(' ');
-    for (std::size_t at = line_.text.size() + lost; at > newCursor; --at) moveLeftCell();
+    console_.putChars(std::string_view(line_.text).substr(index));
+    console_.putChars(std::string(lost, ' '));
+    for (std::size_t at = line_.text.size() + lost; at > newCursor; --at) console_.cursorLeft();
     line_.cursor = newCursor;
 }
 
 void LineEditor::moveTo(std::size_t index) {
     while (line_.cursor > index) {
-        moveLeftCell();
+        console_.cursorLeft();
         --line_.cursor;
     }
     while (line_.cursor < index) moveRight();
@@ -187,26 +186,13 @@ void LineEditor::moveRight() {
     ++line_.cursor;
 }
 
-// One column left; from column 1 to column 80 of the row above.
-void LineEditor::moveLeftCell() {
-    ScreenState& s = console_.screen_;
-    if (s.column > 1) {
-        --s.column;
-    } else if (s.row > 1) {
-        --s.row;
-        s.column = ScreenState::kColumns;
-    }
-}
-
 // The cursor is never shown in column 81: the wrap is carried out at once by writing the cell
 // under the cursor (a blank at the end of the text) and stepping back onto it.
 void LineEditor::finishWrap() {
-    if (console_.screen_.column <= ScreenState::kColumns) return;
+    if (console_.screen().column <= ScreenState::kColumns) return;
     const bool atEnd = line_.cursor >= line_.text.size();
     console_.putChar(atEnd ? ' ' : static_cast<std::uint8_t>(line_.text[line_.cursor]));
-    moveLeftCell();
+    console_.cursorLeft();
 }
-
-void LineEditor::bell() { console_.platform_.bell(); }
 
 }  // namespace molvekan

@@ -46,9 +46,7 @@ private:
     void replaceFrom(std::size_t index, std::string text, std::size_t newCursor);
     void moveTo(std::size_t index);
     void moveRight();
-    void moveLeftCell();
     void finishWrap();
-    void bell();
 
     Console& console_;
     InputLine line_;

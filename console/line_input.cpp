@@ -24,10 +24,10 @@ std::string Console::readLine(Where where) {
 void Console::writeRefusal(std::string_view message) {
     newLine();
     if (!message.empty()) {
-        for (const char c : message) putChar(static_cast<std::uint8_t>(c));
+        putChars(message);
         newLine();
     }
-    for (const char c : kRedoFromStart) putChar(static_cast<std::uint8_t>(c));
+    putChars(kRedoFromStart);
     newLine();
 }
 

@@ -16,7 +16,7 @@ bool Console::reportOnScreen() const { return graphicsShowing_ && platform_.outp
 
 void Console::writeReport(std::string_view text) {
     if (reportOnScreen()) {
-        for (const char c : text) putChar(static_cast<std::uint8_t>(c));
+        putChars(text);
     } else {
         platform_.writeStandardOutput(text);
     }

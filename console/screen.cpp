@@ -56,6 +56,21 @@ void Console::putChar(std::uint8_t code) {
     ++screen_.column;
 }
 
+void Console::putChars(std::string_view bytes) {
+    for (const char c : bytes) putChar(static_cast<std::uint8_t>(c));
+}
+
+// The way back over the deferred wrap: column 1 of a row is one cell right of column 80 of the
+// row above, as putChar goes from column 80 there to column 1 here.
+void Console::cursorLeft() {
+    if (screen_.column > 1) {
+        --screen_.column;
+    } else if (screen_.row > 1) {
+        --screen_.row;
+        screen_.column = ScreenState::kColumns;
+    }
+}
+
 void Console::newLine() {
     screen_.column = 1;
     if (screen_.row == ScreenState::kRows) screen_.row = ScreenState::kViewportBottom;
@@ -69,7 +84,7 @@ void Console::newLine() {
 void Console::writeText(std::string_view text) {
     const int cellsLeft = ScreenState::kColumns + 1 - screen_.column;
     if (static_cast<int>(text.size()) > cellsLeft && screen_.column != 1) newLine();
-    for (const char c : text) putChar(static_cast<std::uint8_t>(c));
+    putChars(text);
 }
 
 void Console::writeLine(std::string_view text) {
@@ -125,5 +140,9 @@ void Console::setFunctionKeyLine(bool on) {
 }
 
 void Console::present(const CursorOverlay& cursor) { platform_.present(surface_, cursor); }
+
+void Console::showInputCursor(bool insertMode) {
+    present(CursorOverlay{true, screen_.row, screen_.column, insertMode, screen_.colour});
+}
 
 }  // namespace molvekan

@@ -1,5 +1,5 @@
 // Number templates: the template scan, the exact decimal form of a Single, the rounding to the
-// field, the fixed, "%" and exponent forms, and writeNumber, which puts them on the screen.
+// field, and the fixed, "%" and exponent forms.
 #include "console/templates.h"
 
 #include <algorithm>
@@ -7,8 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <vector>
-
-#include "console/console.h"
 
 namespace molvekan {
 namespace {
@@ -217,18 +215,6 @@ std::string formatField(const TemplateField& field, Single value) {
     if (overflow <= 0) return fixedForm(field, rounded);
     if (overflow < kExponentOverflow) return '%' + fixedForm(field, rounded);
     return '%' + exponentForm(field, exact);
-}
-
-void Console::writeNumber(std::string_view numberTemplate, Single value, Where where) {
-    const TemplateField field = scanTemplate(numberTemplate);
-    const auto write = [this](std::string_view text) {
-        for (const char c : text) putChar(static_cast<std::uint8_t>(c));
-    };
-    // An empty template has an empty prefix; a template without a field is all prefix.
-    write(field.prefix);
-    if (field.fault != TemplateFault::None) raiseRunTimeError(RunTimeError::IllegalFunctionCall, where);
-    write(formatField(field, value));
-    write(field.suffix);
 }
 
 }  // namespace molvekan
