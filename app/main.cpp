@@ -2,8 +2,9 @@
 #include <cstdio>
 #include <new>
 
-#include "platform/native/platform_factory.h"
 #include "calculator/program_flow.h"
+#include "console/console.h"
+#include "platform/native/platform_factory.h"
 
 namespace {
 

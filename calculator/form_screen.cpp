@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "console/console.h"
 #include "console/cp437_text.h"
 
 namespace molvekan {

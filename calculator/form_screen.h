@@ -3,9 +3,9 @@
 // underscore placeholders. Leaves the colour at 4.
 #pragma once
 
-#include "console/console.h"
-
 namespace molvekan {
+
+class Console;
 
 void drawForm(Console& console);
 

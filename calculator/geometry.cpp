@@ -1,5 +1,7 @@
 #include "calculator/geometry.h"
 
+#include "console/single_arithmetic.h"
+
 namespace molvekan {
 namespace {
 

@@ -6,9 +6,10 @@
 #include <array>
 
 #include "console/single.h"
-#include "console/single_arithmetic.h"
 
 namespace molvekan {
+
+class SingleArithmetic;
 
 struct MarkPosition {
     Single latitudeDegrees = 0;

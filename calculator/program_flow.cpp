@@ -6,6 +6,7 @@
 #include "calculator/form_screen.h"
 #include "calculator/geometry.h"
 #include "calculator/mark_waypoints.h"
+#include "console/console.h"
 #include "console/single_arithmetic.h"
 
 namespace molvekan {

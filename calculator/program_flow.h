@@ -2,9 +2,9 @@
 // computes and shows the three marks, and ends the run. It never returns.
 #pragma once
 
-#include "console/console.h"
-
 namespace molvekan {
+
+class Console;
 
 [[noreturn]] void runProgram(Console& console);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/console.h"
+
 namespace molvekan {
 namespace {
 
@@ -26,7 +28,7 @@ std::size_t nextWordStart(const std::string& text, std::size_t i) {
 
 }  // namespace
 
-std::string LineEditor::edit(Console::Where where) {
+std::string LineEditor::edit(CallSite where) {
     finishWrap();
     console_.snapshotPoint();
     while (act(waitForKey(where))) {
@@ -34,7 +36,7 @@ std::string LineEditor::edit(Console::Where where) {
     return line_.text;
 }
 
-Key LineEditor::waitForKey(Console::Where where) {
+Key LineEditor::waitForKey(CallSite where) {
     console_.showInputCursor(line_.insertMode);
     const Key key = console_.waitKey();
     if (key.kind == Key::Kind::EndOfInput) console_.raiseRunTimeError(RunTimeError::InputPastEndOfFile, where);

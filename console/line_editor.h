@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "console/console.h"
+#include "console/call_site.h"
 #include "console/editor_keys.h"
 
 namespace molvekan {
+
+class Console;
 
 struct InputLine {
     static constexpr std::size_t kMaxLength = 255;
@@ -25,12 +27,12 @@ public:
     explicit LineEditor(Console& console) : console_(console) {}
 
     // Returns the text when Enter is pressed. A break or the end of the input ends the run.
-    std::string edit(Console::Where where);
+    std::string edit(CallSite where);
 
     const InputLine& line() const { return line_; }
 
 private:
-    Key waitForKey(Console::Where where);
+    Key waitForKey(CallSite where);
     // Acts on one key; false when it was Enter.
     bool act(const Key& key);
     // Collects characters typed ahead, up to 16, and puts them in with one rewrite. Returns the

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "console/console.h"
+
 namespace molvekan {
 namespace {
 

@@ -4,10 +4,13 @@
 // operation "Overflow", a sine or cosine beyond 2^31 radians "Illegal function call".
 #pragma once
 
-#include "console/console.h"
+#include "console/call_site.h"
+#include "console/runtime_errors.h"
 #include "console/single.h"
 
 namespace molvekan {
+
+class Console;
 
 class SingleArithmetic {
 public:

@@ -6,6 +6,7 @@
 
 #include "tests/support/console_fixture.h"
 #include "calculator/geometry.h"
+#include "console/single_arithmetic.h"
 
 namespace molvekan::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "console/console.h"
+#include "platform/surface.h"
 
 namespace molvekan::testing {
 
