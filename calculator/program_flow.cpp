@@ -22,20 +22,26 @@ struct ProgramState {
 
 // An entry of the form: the prompt at (row, column), the echo through its template at the same
 // place, which covers the prompt; typing starts two columns right of it, on the placeholder.
+// The value it sets is a member of the start mark or of the course input.
+template <class Holder>
 struct EntryField {
     int row;
     int column;
     const char* echoTemplate;
-    Single& (*value)(ProgramState&);
+    Single Holder::*value;
 };
 
-constexpr std::array<EntryField, 6> kEntryFields{{
-    {23, 44, "  ##", [](ProgramState& s) -> Single& { return s.marks[0].latitudeDegrees; }},
-    {23, 50, "  ##.##", [](ProgramState& s) -> Single& { return s.marks[0].latitudeMinutes; }},
-    {23, 62, "  ###", [](ProgramState& s) -> Single& { return s.marks[0].longitudeDegrees; }},
-    {23, 69, "  ##.##", [](ProgramState& s) -> Single& { return s.marks[0].longitudeMinutes; }},
-    {25, 44, "  ###", [](ProgramState& s) -> Single& { return s.input.course; }},
-    {27, 46, "  #.##", [](ProgramState& s) -> Single& { return s.input.legLength; }},
+// The start mark's four entries come first, then the course and the first leg's length.
+constexpr std::array<EntryField<MarkPosition>, 4> kStartFields{{
+    {23, 44, "  ##", &MarkPosition::latitudeDegrees},
+    {23, 50, "  ##.##", &MarkPosition::latitudeMinutes},
+    {23, 62, "  ###", &MarkPosition::longitudeDegrees},
+    {23, 69, "  ##.##", &MarkPosition::longitudeMinutes},
+}};
+
+constexpr std::array<EntryField<CourseInput>, 2> kCourseFields{{
+    {25, 44, "  ###", &CourseInput::course},
+    {27, 46, "  #.##", &CourseInput::legLength},
 }};
 
 // A result cell; the rows are those of the mark lines after the confirmation's scroll.
@@ -57,18 +63,20 @@ constexpr std::array<ResultCell, 2> kLongitudeCells{{
 
 constexpr std::array<int, 3> kResultRows{14, 16, 18};
 
-void takeEntries(Console& console, ProgramState& state) {
-    for (const EntryField& field : kEntryFields) {
+template <class Holder, std::size_t N>
+void takeEntries(Console& console, Holder& holder, const std::array<EntryField<Holder>, N>& fields) {
+    for (const EntryField<Holder>& field : fields) {
         console.setColor(1);
         console.locate(field.row, field.column);
-        field.value(state) = console.readNumber();
+        holder.*field.value = console.readNumber();
         console.setColor(15);
         console.locate(field.row, field.column);
-        console.writeNumber(field.echoTemplate, field.value(state));
+        console.writeNumber(field.echoTemplate, holder.*field.value);
     }
 }
 
-bool confirmed(Console& console, ProgramState& state) {
+// Asks whether all entries are right; true for the answer "j" or "J".
+bool askForConfirmation(Console& console, ProgramState& state) {
     console.setColor(14);
     console.locate(30, 10);
     console.writeText("Sind alle Angaben ok [j/J + ENTER]");
@@ -101,15 +109,15 @@ void showMarks(Console& console, ProgramState& state) {
 
 // The marks as their rows show them, read through the templates that wrote them.
 void handOverMarks(Console& console, const ProgramState& state) {
-    constexpr MarkTemplates start{kEntryFields[0].echoTemplate, kEntryFields[1].echoTemplate,
-                                  kEntryFields[2].echoTemplate, kEntryFields[3].echoTemplate};
+    constexpr MarkTemplates start{kStartFields[0].echoTemplate, kStartFields[1].echoTemplate,
+                                  kStartFields[2].echoTemplate, kStartFields[3].echoTemplate};
     constexpr MarkTemplates computed{kLatitudeCells[0].numberTemplate, kLatitudeCells[1].numberTemplate,
                                      kLongitudeCells[0].numberTemplate, kLongitudeCells[1].numberTemplate};
     console.marksShown(markWaypoints(state.marks, start, computed));
 }
 
 // 50 blanks cover the confirmation; "ENDE [ENTER]" stands in columns 51 to 62.
-[[noreturn]] void close(Console& console, ProgramState& state) {
+[[noreturn]] void endAfterClosingPrompt(Console& console, ProgramState& state) {
     console.setColor(1);
     console.locate(30, 1);
     console.writeText(std::string(50, ' ') + "ENDE [ENTER]");
@@ -128,11 +136,12 @@ void runProgram(Console& console) {
         console.setGraphicsMode();
         drawForm(console);
         state = ProgramState{};
-        takeEntries(console, state);
-    } while (!confirmed(console, state));
+        takeEntries(console, state.marks[0], kStartFields);
+        takeEntries(console, state.input, kCourseFields);
+    } while (!askForConfirmation(console, state));
     showMarks(console, state);
     handOverMarks(console, state);
-    close(console, state);
+    endAfterClosingPrompt(console, state);
 }
 
 }  // namespace molvekan

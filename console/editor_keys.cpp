@@ -15,10 +15,10 @@ constexpr KeyTableEntry bytes(std::uint8_t low, std::uint8_t high, A action) {
 }
 constexpr KeyTableEntry named(X key, std::uint8_t mods, A action, I insert = I::Unchanged) {
     const auto k = static_cast<std::uint8_t>(key);
-    return {{Key::Kind::Extended, k, k, mods}, {action, insert}};
+    return {{Key::Kind::Named, k, k, mods}, {action, insert}};
 }
 constexpr KeyTableEntry namedRange(X low, X high, std::uint8_t mods, A action) {
-    return {{Key::Kind::Extended, static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(high), mods},
+    return {{Key::Kind::Named, static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(high), mods},
             {action, I::Unchanged}};
 }
 

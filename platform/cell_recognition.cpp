@@ -64,7 +64,7 @@ CellView CellRecognizer::recognize(const Surface& surface, int row, int column) 
     if (colours == 0) return CellView{};
     if (colours == 1) {
         if (const auto found = byteOfPattern_.find(pattern); found != byteOfPattern_.end()) {
-            return CellView{CellView::Kind::Glyph, kCp437ToUnicode[found->second], majority};
+            return CellView{CellView::Kind::Character, kCp437ToUnicode[found->second], majority};
         }
     }
     return CellView{CellView::Kind::Braille, brailleFor(surface, row, column), majority};

@@ -13,7 +13,11 @@
 namespace molvekan {
 
 struct CellView {
-    enum class Kind : std::uint8_t { Blank, Glyph, Braille };
+    enum class Kind : std::uint8_t {
+        Blank,      // all 128 pixels are colour 0
+        Character,  // the set pixels share one colour and form a glyph of the font
+        Braille,    // anything else, shown by the dots of its 4x4 blocks
+    };
 
     Kind kind = Kind::Blank;
     char32_t character = U' ';  // the glyph's Unicode character, or U+2800 + dots

@@ -26,7 +26,7 @@ inline constexpr std::uint8_t kAlt = 4;
 }  // namespace modifier
 
 struct Key {
-    enum class Kind : std::uint8_t { Byte, Extended, EndOfInput };
+    enum class Kind : std::uint8_t { Byte, Named, EndOfInput };
 
     Kind kind = Kind::Byte;
     std::uint8_t byte = 0;
@@ -35,7 +35,7 @@ struct Key {
 
     static constexpr Key character(std::uint8_t b) { return Key{Kind::Byte, b, ExtendedKey::None, 0}; }
     static constexpr Key named(ExtendedKey k, std::uint8_t mods = modifier::kNone) {
-        return Key{Kind::Extended, 0, k, mods};
+        return Key{Kind::Named, 0, k, mods};
     }
     static constexpr Key endOfInput() { return Key{Kind::EndOfInput, 0, ExtendedKey::None, 0}; }
 

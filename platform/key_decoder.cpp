@@ -23,7 +23,7 @@ constexpr Key named(ExtendedKey key, std::uint8_t modifiers = modifier::kNone) {
 }
 // Alt with a letter or a top-row key: the key itself goes in Key::byte.
 constexpr Key altWith(ExtendedKey key, std::uint8_t byte) {
-    return Key{Key::Kind::Extended, byte, key, kAlt};
+    return Key{Key::Kind::Named, byte, key, kAlt};
 }
 
 // The sequence a final byte closes.
@@ -185,7 +185,7 @@ std::optional<std::uint8_t> modifiersOf(std::uint16_t parameter) {
 std::optional<Key> withModifiers(Key key, std::uint16_t parameter) {
     const auto modifiers = modifiersOf(parameter);
     if (!modifiers) return std::nullopt;
-    if (key.kind == Key::Kind::Extended) key.modifiers |= *modifiers;
+    if (key.kind == Key::Kind::Named) key.modifiers |= *modifiers;
     return key;
 }
 

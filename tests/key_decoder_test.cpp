@@ -13,7 +13,7 @@ namespace molvekan {
 void PrintTo(const Key& key, std::ostream* out) {
     switch (key.kind) {
         case Key::Kind::Byte: *out << "byte " << int{key.byte}; break;
-        case Key::Kind::Extended:
+        case Key::Kind::Named:
             *out << "extended " << static_cast<int>(key.extended) << " mods " << int{key.modifiers};
             if (key.byte != 0) *out << " with byte " << int{key.byte};
             break;
@@ -32,7 +32,7 @@ using modifier::kShift;
 Key ch(unsigned char byte) { return Key::character(byte); }
 Key ext(ExtendedKey key, std::uint8_t modifiers = modifier::kNone) { return Key::named(key, modifiers); }
 Key alt(ExtendedKey key, char byte) {
-    return Key{Key::Kind::Extended, static_cast<std::uint8_t>(byte), key, kAlt};
+    return Key{Key::Kind::Named, static_cast<std::uint8_t>(byte), key, kAlt};
 }
 
 const Key kEnter = ch(13);

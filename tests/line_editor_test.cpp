@@ -111,14 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"BellKeysChangeNothing",
                  kAbc + named(ExtendedKey::Up) + named(ExtendedKey::PageDown) + named(ExtendedKey::Home, modifier::kCtrl) +
                      named(ExtendedKey::Tab, modifier::kShift) + ch(7) + ch(12) + ch(30) + ch(31) +
-                     Key{Key::Kind::Extended, 'x', ExtendedKey::Letter, modifier::kAlt} +
+                     Key{Key::Kind::Named, 'x', ExtendedKey::Letter, modifier::kAlt} +
                      named(ExtendedKey::F3, modifier::kShift) + named(ExtendedKey::F11, modifier::kCtrl | modifier::kAlt),
                  "abc", 3, false, "abc", 11},
         EditCase{"IgnoredKeysMakeNoSound",
                  kAbc + ch('\xFD') + ch('\xE0') + ch('\xF0') + named(ExtendedKey::Left, modifier::kAlt) +
                      named(ExtendedKey::Up, modifier::kCtrl),
                  "abc", 3, false, "abc", 0}),
-    [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EditCase>& test) { return std::string(test.param.name); });
 
 TEST_F(LineEditorTest, TheLimitIs255Bytes) {
     const InputLine full = edit(std::vector<Key>(255, ch('a')) + named(ExtendedKey::F1) + ch('b'));

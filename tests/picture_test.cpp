@@ -41,7 +41,7 @@ TEST_P(PictureTest, TheCursorGlyphIsXoredIntoItsCellOnlyThere) {
 // In the console font the full block fills the cell and the lower half block its pixel lines 7 to 15.
 INSTANTIATE_TEST_SUITE_P(Modes, PictureTest,
                          ::testing::Values(CursorCase{"Overwrite", false, 0}, CursorCase{"Insert", true, 7}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PictureWithoutCursorTest, IsTheSurfaceUnchanged) {
     Surface surface{};

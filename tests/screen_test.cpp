@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgument{"row0", [](Console& c) { c.locate(0, 5); }},
                       BadArgument{"column81", [](Console& c) { c.locate(1, 81); }},
                       BadArgument{"column0", [](Console& c) { c.locate(1, 0); }}),
-    [](const ::testing::TestParamInfo<BadArgument>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<BadArgument>& test) { return std::string(test.param.what); });
 
 }  // namespace
 }  // namespace molvekan::testing
