@@ -30,67 +30,64 @@ constexpr Key altWith(ExtendedKey key, std::uint8_t byte) {
 enum class Form : std::uint8_t { Csi, Ss3, LinuxConsole };
 
 struct FinalKey {
-    Form form;
     char finalByte;
     Key key;
 };
 
-constexpr auto kFinalKeys = std::to_array<FinalKey>({
-    {Form::Csi, 'A', named(ExtendedKey::Up)},
-    {Form::Csi, 'B', named(ExtendedKey::Down)},
-    {Form::Csi, 'C', named(ExtendedKey::Right)},
-    {Form::Csi, 'D', named(ExtendedKey::Left)},
-    {Form::Csi, 'H', named(ExtendedKey::Home)},
-    {Form::Csi, 'F', named(ExtendedKey::End)},
-    {Form::Csi, 'P', named(ExtendedKey::F1)},
-    {Form::Csi, 'Q', named(ExtendedKey::F2)},
-    {Form::Csi, 'R', named(ExtendedKey::F3)},
-    {Form::Csi, 'S', named(ExtendedKey::F4)},
-    {Form::Csi, 'Z', named(ExtendedKey::Tab, kShift)},
-    {Form::Csi, 'a', named(ExtendedKey::Up, kShift)},
-    {Form::Csi, 'b', named(ExtendedKey::Down, kShift)},
-    {Form::Csi, 'c', named(ExtendedKey::Right, kShift)},
-    {Form::Csi, 'd', named(ExtendedKey::Left, kShift)},
+// What a final byte means after CSI and after SS3 alike.
+constexpr auto kCsiAndSs3Keys = std::to_array<FinalKey>({
+    {'A', named(ExtendedKey::Up)},
+    {'B', named(ExtendedKey::Down)},
+    {'C', named(ExtendedKey::Right)},
+    {'D', named(ExtendedKey::Left)},
+    {'H', named(ExtendedKey::Home)},
+    {'F', named(ExtendedKey::End)},
+    {'P', named(ExtendedKey::F1)},
+    {'Q', named(ExtendedKey::F2)},
+    {'R', named(ExtendedKey::F3)},
+    {'S', named(ExtendedKey::F4)},
+});
 
-    {Form::Ss3, 'A', named(ExtendedKey::Up)},
-    {Form::Ss3, 'B', named(ExtendedKey::Down)},
-    {Form::Ss3, 'C', named(ExtendedKey::Right)},
-    {Form::Ss3, 'D', named(ExtendedKey::Left)},
-    {Form::Ss3, 'H', named(ExtendedKey::Home)},
-    {Form::Ss3, 'F', named(ExtendedKey::End)},
-    {Form::Ss3, 'P', named(ExtendedKey::F1)},
-    {Form::Ss3, 'Q', named(ExtendedKey::F2)},
-    {Form::Ss3, 'R', named(ExtendedKey::F3)},
-    {Form::Ss3, 'S', named(ExtendedKey::F4)},
-    {Form::Ss3, 'a', named(ExtendedKey::Up, kCtrl)},
-    {Form::Ss3, 'b', named(ExtendedKey::Down, kCtrl)},
-    {Form::Ss3, 'c', named(ExtendedKey::Right, kCtrl)},
-    {Form::Ss3, 'd', named(ExtendedKey::Left, kCtrl)},
+constexpr auto kCsiOnlyKeys = std::to_array<FinalKey>({
+    {'Z', named(ExtendedKey::Tab, kShift)},
+    {'a', named(ExtendedKey::Up, kShift)},
+    {'b', named(ExtendedKey::Down, kShift)},
+    {'c', named(ExtendedKey::Right, kShift)},
+    {'d', named(ExtendedKey::Left, kShift)},
+});
+
+constexpr auto kSs3OnlyKeys = std::to_array<FinalKey>({
+    {'a', named(ExtendedKey::Up, kCtrl)},
+    {'b', named(ExtendedKey::Down, kCtrl)},
+    {'c', named(ExtendedKey::Right, kCtrl)},
+    {'d', named(ExtendedKey::Left, kCtrl)},
     // The keypad in application mode gives what it gives with Num Lock on a PC.
-    {Form::Ss3, 'M', character(kEnter)},
-    {Form::Ss3, 'X', character('=')},
-    {Form::Ss3, 'j', character('*')},
-    {Form::Ss3, 'k', character('+')},
-    {Form::Ss3, 'l', character(',')},
-    {Form::Ss3, 'm', character('-')},
-    {Form::Ss3, 'n', character('.')},
-    {Form::Ss3, 'o', character('/')},
-    {Form::Ss3, 'p', character('0')},
-    {Form::Ss3, 'q', character('1')},
-    {Form::Ss3, 'r', character('2')},
-    {Form::Ss3, 's', character('3')},
-    {Form::Ss3, 't', character('4')},
-    {Form::Ss3, 'u', character('5')},
-    {Form::Ss3, 'v', character('6')},
-    {Form::Ss3, 'w', character('7')},
-    {Form::Ss3, 'x', character('8')},
-    {Form::Ss3, 'y', character('9')},
+    {'M', character(kEnter)},
+    {'X', character('=')},
+    {'j', character('*')},
+    {'k', character('+')},
+    {'l', character(',')},
+    {'m', character('-')},
+    {'n', character('.')},
+    {'o', character('/')},
+    {'p', character('0')},
+    {'q', character('1')},
+    {'r', character('2')},
+    {'s', character('3')},
+    {'t', character('4')},
+    {'u', character('5')},
+    {'v', character('6')},
+    {'w', character('7')},
+    {'x', character('8')},
+    {'y', character('9')},
+});
 
-    {Form::LinuxConsole, 'A', named(ExtendedKey::F1)},
-    {Form::LinuxConsole, 'B', named(ExtendedKey::F2)},
-    {Form::LinuxConsole, 'C', named(ExtendedKey::F3)},
-    {Form::LinuxConsole, 'D', named(ExtendedKey::F4)},
-    {Form::LinuxConsole, 'E', named(ExtendedKey::F5)},
+constexpr auto kLinuxConsoleKeys = std::to_array<FinalKey>({
+    {'A', named(ExtendedKey::F1)},
+    {'B', named(ExtendedKey::F2)},
+    {'C', named(ExtendedKey::F3)},
+    {'D', named(ExtendedKey::F4)},
+    {'E', named(ExtendedKey::F5)},
 });
 
 // CSI n ~ and rxvt's forms of it: the number names the key.
@@ -201,14 +198,41 @@ std::optional<Key> numberedKey(const NumberedFinal& form, ParameterList paramete
     return withModifiers(key, parameters.size() == 2 ? parameters[1] : 1);
 }
 
+std::optional<Key> findFinalKey(std::span<const FinalKey> rows, std::uint8_t finalByte) {
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const FinalKey& k) {
+        return static_cast<std::uint8_t>(k.finalByte) == finalByte;
+    });
+    if (found == rows.end()) return std::nullopt;
+    return found->key;
+}
+
+// The rows a form's final byte is looked up in: its own, then those it shares.
+struct FormRows {
+    std::span<const FinalKey> own;
+    std::span<const FinalKey> shared;
+};
+
+FormRows rowsOf(Form form) {
+    switch (form) {
+        case Form::Csi: return {kCsiOnlyKeys, kCsiAndSs3Keys};
+        case Form::Ss3: return {kSs3OnlyKeys, kCsiAndSs3Keys};
+        case Form::LinuxConsole: break;
+    }
+    return {kLinuxConsoleKeys, {}};
+}
+
+std::optional<Key> keyOfFinalByte(Form form, std::uint8_t finalByte) {
+    const FormRows rows = rowsOf(form);
+    if (const auto key = findFinalKey(rows.own, finalByte)) return key;
+    return findFinalKey(rows.shared, finalByte);
+}
+
 // The parameters of a key named by its final byte: none, the modifier alone, or 1 and the modifier.
 std::optional<Key> finalKey(Form form, std::uint8_t finalByte, ParameterList parameters) {
     if (parameters.size() > 2 || (parameters.size() == 2 && parameters[0] > 1)) return std::nullopt;
-    const auto found = std::find_if(kFinalKeys.begin(), kFinalKeys.end(), [&](const FinalKey& k) {
-        return k.form == form && static_cast<std::uint8_t>(k.finalByte) == finalByte;
-    });
-    if (found == kFinalKeys.end()) return std::nullopt;
-    return withModifiers(found->key, parameters.empty() ? 1 : parameters.back());
+    const auto key = keyOfFinalByte(form, finalByte);
+    if (!key) return std::nullopt;
+    return withModifiers(*key, parameters.empty() ? 1 : parameters.back());
 }
 
 std::optional<Key> sequenceKey(Form form, std::uint8_t finalByte, ParameterList parameters) {
