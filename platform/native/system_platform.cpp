@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <stdexcept>
 #include <string>
 
 #include "platform/native/write_all.h"
@@ -27,11 +28,16 @@ void prepareStandardStreams() {
 
 SystemPlatform::SystemPlatform(Font font, std::unique_ptr<Display> display, std::unique_ptr<KeySource> keys,
                                SnapshotSeries snapshots, MarksFile marksFile)
-    : font_(font),
+    : font_(std::move(font)),
       display_(std::move(display)),
       ownKeys_(std::move(keys)),
       snapshots_(std::move(snapshots)),
-      marksFile_(std::move(marksFile)) {}
+      marksFile_(std::move(marksFile)) {
+    if (display_ == nullptr) throw std::invalid_argument("the platform has no display");
+    if (ownKeys_ == nullptr && display_->keyboard() == nullptr) {
+        throw std::invalid_argument("the platform has no key source: the display has no keyboard of its own");
+    }
+}
 
 SystemPlatform::~SystemPlatform() {
     // The display goes first, so that the notices stand on the screen it gives back.

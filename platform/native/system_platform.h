@@ -23,7 +23,8 @@ void prepareStandardStreams();
 
 class SystemPlatform : public Platform {
 public:
-    // keys is null when the display's own keyboard is used.
+    // keys is null when the display's own keyboard is used; a display without one then is refused
+    // with std::invalid_argument, as is a missing display, so that every call has its source.
     SystemPlatform(Font font, std::unique_ptr<Display> display, std::unique_ptr<KeySource> keys,
                    SnapshotSeries snapshots, MarksFile marksFile);
     ~SystemPlatform() override;
