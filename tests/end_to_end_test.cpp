@@ -6,11 +6,13 @@
 
 #include "tests/support/program_runner.h"
 #include "tests/support/test_text.h"
+#include "tests/support/worked_examples.h"
 
 namespace molvekan::testing {
 namespace {
 
-constexpr const char* kFirstExample = "54\n0\n10\n0\n0\n1\n";
+const WorkedExample& kFirst = kWorkedExamples[0];
+const std::string kFirstExample = typedEntries(kFirst, "\n");
 
 std::string golden(const std::string& name) {
     return readFile(std::string(MOLVEKAN_SOURCE_DIR) + "/tests/golden/" + name).value_or("(missing golden file)");
@@ -19,50 +21,53 @@ std::string golden(const std::string& name) {
 // Columns 40..80 of a row of a text snapshot.
 std::string formPart(const std::string& row) { return fromColumn(row, 40); }
 
+// A result row as formPart reads it: the mark's figures and the blank in column 80.
+std::string markPart(int label, const MarkText& mark) { return markRow(label, mark) + " "; }
+
 TEST(EndToEndTest, TheFirstWorkedExampleMatchesItsGoldenScreen) {
-    const ProgramRun run = runProgramHeadless(std::string(kFirstExample) + "j\n\n");
+    const ProgramRun run = runProgramHeadless(kFirstExample + "j\n\n");
     EXPECT_EQ(run.exitStatus, 0);
     ASSERT_EQ(run.snapshotTexts.size(), 8u);
-    EXPECT_EQ(formPart(run.row(8, 14)), "(1)   54 °   1.00 ' N    10 °   0.00 ' E ");
+    EXPECT_EQ(formPart(run.row(8, 14)), markPart(1, kFirst.marks[0]));
     EXPECT_EQ(run.snapshotTexts.back(), golden("worked_example_1.txt"));
     EXPECT_EQ(run.standardOutput, "");
     EXPECT_TRUE(std::filesystem::exists(run.snapshotDirectory / "s0008.png"));
 }
 
-struct WorkedExample {
-    const char* keys;
-    const char* mark1;
-    const char* mark2;
-    const char* mark3;
+// Each worked example typed with another line end and another form of the answer.
+struct ExampleRun {
+    const WorkedExample& example;
+    const char* lineEnd;
+    const char* answer;
 };
 
-class WorkedExampleRunTest : public ::testing::TestWithParam<WorkedExample> {};
+void PrintTo(const ExampleRun& run, std::ostream* out) { *out << run.example.name; }
+
+class WorkedExampleRunTest : public ::testing::TestWithParam<ExampleRun> {};
 
 TEST_P(WorkedExampleRunTest, GivesItsMarksOnRows14To18) {
-    const ProgramRun run = runProgramHeadless(GetParam().keys);
+    const ExampleRun& e = GetParam();
+    const ProgramRun run =
+        runProgramHeadless(typedEntries(e.example, e.lineEnd) + e.answer + e.lineEnd + e.lineEnd);
     EXPECT_EQ(run.exitStatus, 0);
     ASSERT_EQ(run.snapshotTexts.size(), 8u);
-    EXPECT_EQ(formPart(run.row(8, 14)), GetParam().mark1);
-    EXPECT_EQ(formPart(run.row(8, 16)), GetParam().mark2);
-    EXPECT_EQ(formPart(run.row(8, 18)), GetParam().mark3);
+    for (int mark = 1; mark <= 3; ++mark) {
+        EXPECT_EQ(formPart(run.row(8, 12 + 2 * mark)), markPart(mark, e.example.marks[static_cast<std::size_t>(mark - 1)]));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, WorkedExampleRunTest,
-    ::testing::Values(
-        WorkedExample{"54\n0\n10\n0\n0\n1\nj\n\n", "(1)   54 °   1.00 ' N    10 °   0.00 ' E ",
-                      "(2)   54 °   0.75 ' N     9 °  59.26 ' E ", "(3)   54 °   0.25 ' N     9 °  59.26 ' E "},
-        WorkedExample{"54\r\n0\r\n10\r\n0\r\n90\r\n1\r\nJ\r\n\r\n", "(1)   54 °   0.00 ' N    10 °   1.70 ' E ",
-                      "(2)   54 °   0.43 ' N    10 °   1.28 ' E ", "(3)   54 °   0.43 ' N    10 °   0.43 ' E "},
-        WorkedExample{"54\r30\r10\r45\r225\r0.8\rj\r\r", "(1)   54 °  29.43 ' N    10 °  44.03 ' E ",
-                      "(2)   54 °  29.33 ' N    10 °  44.69 ' E ", "(3)   54 °  29.61 ' N    10 °  45.18 ' E "}));
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleRunTest,
+                         ::testing::Values(ExampleRun{kWorkedExamples[0], "\n", "j"},
+                                           ExampleRun{kWorkedExamples[1], "\r\n", "J"},
+                                           ExampleRun{kWorkedExamples[2], "\r", "j"}),
+                         [](const auto& test) { return std::string(test.param.example.name); });
 
 TEST(EndToEndTest, AnotherAnswerStartsASecondPass) {
-    const ProgramRun run = runProgramHeadless(std::string(kFirstExample) + "ja\n" + kFirstExample + "j\n\n");
+    const ProgramRun run = runProgramHeadless(kFirstExample + "ja\n" + kFirstExample + "j\n\n");
     EXPECT_EQ(run.exitStatus, 0);
     ASSERT_EQ(run.snapshotTexts.size(), 15u);
     EXPECT_EQ(formPart(run.row(8, 23)), "(0) ? __ °  __.__ ' N   ___ °  __.__ ' E ") << "the second pass starts clean";
-    EXPECT_EQ(formPart(run.row(15, 14)), "(1)   54 °   1.00 ' N    10 °   0.00 ' E ");
+    EXPECT_EQ(formPart(run.row(15, 14)), markPart(1, kFirst.marks[0]));
 }
 
 TEST(EndToEndTest, ARefusedLegLengthMovesTheFormButNotTheResults) {
@@ -72,8 +77,8 @@ TEST(EndToEndTest, ARefusedLegLengthMovesTheFormButNotTheResults) {
     EXPECT_EQ(run.row(7, 29).substr(0, 16), "? " + std::string(14, ' ')) << "the new prompt after the refusal";
     EXPECT_EQ(run.row(7, 28).substr(0, 15), "Redo from start");
     EXPECT_EQ(formPart(run.row(9, 12)), "(1)   __ °  __.__ ' N   ___ °  __.__ ' E ");
-    EXPECT_EQ(formPart(run.row(9, 14)), "(2)   54 °   1.00 ' N    10 °   0.00 ' E ");
-    EXPECT_EQ(formPart(run.row(9, 16)), "(3)   54 °   0.75 ' N     9 °  59.26 ' E ");
+    EXPECT_EQ(formPart(run.row(9, 14)), markPart(2, kFirst.marks[0])) << "mark 1 on the row of (2)";
+    EXPECT_EQ(formPart(run.row(9, 16)), markPart(3, kFirst.marks[1]));
 }
 
 TEST(EndToEndTest, AnEnormousStartLatitudeEndsWithOverflowAndStatusSix) {
@@ -86,7 +91,7 @@ TEST(EndToEndTest, AnEnormousStartLatitudeEndsWithOverflowAndStatusSix) {
 }
 
 TEST(EndToEndTest, CtrlCAtTheConfirmationIsABreakWithStatusZero) {
-    const ProgramRun run = runProgramHeadless(std::string(kFirstExample) + "j\x03");
+    const ProgramRun run = runProgramHeadless(kFirstExample + "j\x03");
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.standardOutput, "*Break*");
 }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "tests/support/console_fixture.h"
 #include "calculator/geometry.h"
 #include "console/single_arithmetic.h"
+#include "tests/support/worked_examples.h"
 
 namespace molvekan::testing {
 namespace {
@@ -15,6 +17,7 @@ struct Position {
     double latitudeDegrees, latitudeMinutes, longitudeDegrees, longitudeMinutes;
 };
 
+// Degrees whole and minutes to two places, as the form shows them.
 std::string twoDecimals(const MarkPosition& m) {
     char text[96];
     std::snprintf(text, sizeof text, "%.0f %.2f; %.0f %.2f", static_cast<double>(m.latitudeDegrees),
@@ -22,6 +25,13 @@ std::string twoDecimals(const MarkPosition& m) {
                   static_cast<double>(m.longitudeMinutes));
     return text;
 }
+
+std::string twoDecimals(const MarkText& m) {
+    return std::string(m.latitudeDegrees) + " " + m.latitudeMinutes + "; " + m.longitudeDegrees + " " +
+           m.longitudeMinutes;
+}
+
+Single entry(const char* typed) { return std::strtof(typed, nullptr); }
 
 class GeometryTest : public ConsoleTest {
 protected:
@@ -37,40 +47,40 @@ protected:
         return marks;
     }
 
-    SingleArithmetic math{console};
-};
+    MarkTable computeAll(const WorkedExample& e) {
+        const auto& in = e.entries;
+        return computeAll({entry(in[0]), entry(in[1]), entry(in[2]), entry(in[3])}, entry(in[4]), entry(in[5]));
+    }
 
-struct WorkedExample {
-    Position start;
-    float course;
-    float length;
-    const char* mark1;
-    const char* mark2;
-    const char* mark3;
+    SingleArithmetic math{console};
 };
 
 class WorkedExampleTest : public GeometryTest, public ::testing::WithParamInterface<WorkedExample> {};
 
 TEST_P(WorkedExampleTest, GivesTheThreeMarks) {
-    const WorkedExample& e = GetParam();
-    const MarkTable marks = computeAll(e.start, e.course, e.length);
-    EXPECT_EQ(twoDecimals(marks[1]), e.mark1);
-    EXPECT_EQ(twoDecimals(marks[2]), e.mark2);
-    EXPECT_EQ(twoDecimals(marks[3]), e.mark3);
+    const MarkTable marks = computeAll(GetParam());
+    for (std::size_t m = 1; m <= 3; ++m) EXPECT_EQ(twoDecimals(marks[m]), twoDecimals(GetParam().marks[m - 1])) << m;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, WorkedExampleTest,
-    ::testing::Values(
-        WorkedExample{{54, 0, 10, 0}, 0, 1, "54 1.00; 10 0.00", "54 0.75; 9 59.26", "54 0.25; 9 59.26"},
-        WorkedExample{{54, 0, 10, 0}, 90, 1, "54 0.00; 10 1.70", "54 0.43; 10 1.28", "54 0.43; 10 0.43"},
-        WorkedExample{{54, 30, 10, 45}, 225, 0.8f, "54 29.43; 10 44.03", "54 29.33; 10 44.69", "54 29.61; 10 45.18"},
-        // A leg length of 0 leaves every mark on the start, its degrees split off whole.
-        WorkedExample{{54.5, 0, 10, 0}, 45, 0, "54 30.00; 10 0.00", "54 30.00; 10 0.00", "54 30.00; 10 0.00"},
-        // Minutes of 60 or more are carried into the degrees.
-        WorkedExample{{54, 75, 10, 0}, 0, 1, "55 16.00; 10 0.00", "55 15.75; 9 59.24", "55 15.25; 9 59.24"},
-        // West over the prime meridian: degrees of -1 and minutes just under 60.
-        WorkedExample{{54, 0, 0, 0.3}, 270, 1, "54 0.00; -1 58.60", "53 59.57; -1 59.02", "53 59.57; -1 59.87"}));
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleTest, ::testing::ValuesIn(kWorkedExamples), ExampleName{});
+
+// Odd entries, in the form of the worked examples.
+constexpr std::array<WorkedExample, 3> kOddEntries{{
+    // A leg length of 0 leaves every mark on the start, its degrees split off whole.
+    {"LegLengthZero",
+     {"54.5", "0", "10", "0", "45", "0"},
+     {{{"54", "30.00", "10", "0.00"}, {"54", "30.00", "10", "0.00"}, {"54", "30.00", "10", "0.00"}}}},
+    // Minutes of 60 or more are carried into the degrees.
+    {"MinutesOfSixtyOrMore",
+     {"54", "75", "10", "0", "0", "1"},
+     {{{"55", "16.00", "10", "0.00"}, {"55", "15.75", "9", "59.24"}, {"55", "15.25", "9", "59.24"}}}},
+    // West over the prime meridian: degrees of -1 and minutes just under 60.
+    {"WestOverThePrimeMeridian",
+     {"54", "0", "0", "0.3", "270", "1"},
+     {{{"54", "0.00", "-1", "58.60"}, {"53", "59.57", "-1", "59.02"}, {"53", "59.57", "-1", "59.87"}}}},
+}};
+
+INSTANTIATE_TEST_SUITE_P(OddEntries, WorkedExampleTest, ::testing::ValuesIn(kOddEntries), ExampleName{});
 
 TEST_F(GeometryTest, CourseZeroPutsMarkOneDueNorthAndMarkThreeDueSouthOfMarkTwo) {
     const MarkTable marks = computeAll({54, 0, 10, 0}, 0, 2);

@@ -4,11 +4,13 @@
 
 #include "tests/support/console_fixture.h"
 #include "calculator/program_flow.h"
+#include "tests/support/worked_examples.h"
 
 namespace molvekan::testing {
 namespace {
 
-constexpr const char* kFirstExample = "54\r0\r10\r0\r0\r1\r";
+const WorkedExample& kFirst = kWorkedExamples[0];
+const std::string kFirstExample = typedEntries(kFirst, "\r");
 
 class ProgramFlowTest : public ::testing::Test {
 protected:
@@ -25,7 +27,7 @@ protected:
 };
 
 TEST_F(ProgramFlowTest, EachEntryIsEchoedInWhiteOverItsPromptThroughItsTemplate) {
-    EXPECT_EQ(run(std::string(kFirstExample)), 62);
+    EXPECT_EQ(run(kFirstExample), 62);
     ASSERT_EQ(platform.snapshots.size(), 7u);
     const Surface& s = snapshot(7);  // at the confirmation prompt
     EXPECT_EQ(cellsText(s, 23, 40, 80), "(0)   54 °   0.00 ' N    10 °   0.00 ' E ");
@@ -56,7 +58,7 @@ struct Answer {
 class AnswerTest : public ProgramFlowTest, public ::testing::WithParamInterface<Answer> {};
 
 TEST_P(AnswerTest, OnlyJOrCapitalJGoesOn) {
-    EXPECT_EQ(run(std::string(kFirstExample) + GetParam().typed + "\r"), 62);
+    EXPECT_EQ(run(kFirstExample + GetParam().typed + "\r"), 62);
     ASSERT_EQ(platform.snapshots.size(), 8u);
     const std::string bottom = rowText(lastSnapshot(), 30);
     if (GetParam().accepted) {
@@ -74,11 +76,12 @@ INSTANTIATE_TEST_SUITE_P(Answers, AnswerTest,
                                            Answer{"n", false}, Answer{"", false}));
 
 TEST_F(ProgramFlowTest, TheResultsFallOnTheScrolledMarkLines) {
-    EXPECT_EQ(run(std::string(kFirstExample) + "j\r\r"), 0);
+    EXPECT_EQ(run(kFirstExample + "j\r\r"), 0);
     const Surface& s = lastSnapshot();  // at the closing prompt
-    EXPECT_EQ(cellsText(s, 14, 40, 80), "(1)   54 °   1.00 ' N    10 °   0.00 ' E ");
-    EXPECT_EQ(cellsText(s, 16, 40, 80), "(2)   54 °   0.75 ' N     9 °  59.26 ' E ");
-    EXPECT_EQ(cellsText(s, 18, 40, 80), "(3)   54 °   0.25 ' N     9 °  59.26 ' E ");
+    for (int mark = 1; mark <= 3; ++mark) {
+        const int row = 12 + 2 * mark;
+        EXPECT_EQ(cellsText(s, row, 40, 79), markRow(mark, kFirst.marks[static_cast<std::size_t>(mark - 1)])) << row;
+    }
     EXPECT_EQ(cellColour(s, 14, 46), 'F');
     EXPECT_EQ(cellsText(s, 1, 38, 38), "╔");
     EXPECT_EQ(rowText(s, 29), std::string(80, ' '));
@@ -92,8 +95,8 @@ TEST_F(ProgramFlowTest, ARefusedLegLengthShiftsTheFormButNotTheResults) {
     EXPECT_EQ(run("54\r0\r10\r0\r0\r1,5\r1\rj\r\r"), 0);
     const Surface& s = lastSnapshot();
     EXPECT_EQ(cellsText(s, 12, 40, 52), "(1)   __ °  _");
-    EXPECT_EQ(cellsText(s, 14, 40, 80), "(2)   54 °   1.00 ' N    10 °   0.00 ' E ");
-    EXPECT_EQ(cellsText(s, 16, 40, 80), "(3)   54 °   0.75 ' N     9 °  59.26 ' E ");
+    EXPECT_EQ(cellsText(s, 14, 40, 79), markRow(2, kFirst.marks[0])) << "mark 1 on the row of (2)";
+    EXPECT_EQ(cellsText(s, 16, 40, 79), markRow(3, kFirst.marks[1]));
     EXPECT_EQ(cellsText(s, 18, 44, 75), "  54     0.25         9    59.26");
 }
 
@@ -120,7 +123,7 @@ TEST_F(ProgramFlowTest, EachLatitudeIsWrittenBeforeItsLongitudeIsComputed) {
 }
 
 TEST_F(ProgramFlowTest, BreakAtTheConfirmationEndsWithStatusZero) {
-    EXPECT_EQ(run(std::string(kFirstExample) + "j\x03"), 0);
+    EXPECT_EQ(run(kFirstExample + "j\x03"), 0);
     EXPECT_EQ(platform.standardOutput, "*Break*");
 }
 
@@ -150,7 +153,7 @@ TEST_F(ProgramFlowTest, ARunThatEndsInTheResultsHandsNothingOver) {
 }
 
 TEST_F(ProgramFlowTest, TheFunctionKeyLineOutlivesThePass) {
-    EXPECT_EQ(run("\x14" "54\r0\r10\r0\r0\r1\rn\r"), 62);
+    EXPECT_EQ(run("\x14" + kFirstExample + "n\r"), 62);
     const std::string bottom = rowText(lastSnapshot(), 30);
     EXPECT_EQ(bottom.substr(0, 10), "1       2 ");
     EXPECT_EQ(bottom.substr(72, 2), "10");

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "tests/support/test_text.h"
+#include "tests/support/worked_examples.h"
 
 namespace molvekan::testing {
 namespace {
@@ -217,15 +218,6 @@ constexpr std::array<Prompt, 6> kEntryPrompts{{{23, 46}, {23, 52}, {23, 64}, {23
 constexpr Prompt kConfirmationPrompt{30, 52};
 constexpr Prompt kClosingPrompt{30, 77};
 
-// A mark's row of the form from column 40, as the result templates lay it out.
-std::string markRow(int mark, const char* latDegrees, const char* latMinutes, const char* lonDegrees,
-                    const char* lonMinutes) {
-    char row[96];
-    std::snprintf(row, sizeof row, "(%d)   %2s °  %5s ' N   %3s °  %5s ' E", mark, latDegrees, latMinutes, lonDegrees,
-                  lonMinutes);
-    return row;
-}
-
 class TerminalTmuxTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -252,14 +244,6 @@ protected:
     }
 };
 
-struct WorkedExample {
-    const char* name;
-    std::array<const char*, 6> entries;
-    std::array<std::string, 3> marks;  // rows 14, 16 and 18 from column 40
-};
-
-void PrintTo(const WorkedExample& example, std::ostream* out) { *out << example.name; }
-
 class WorkedExampleTest : public TerminalTmuxTest, public ::testing::WithParamInterface<WorkedExample> {};
 
 TEST_P(WorkedExampleTest, TheFormFillsAndTheMarksStandOnTheirRowsThenTheStartScreenIsBackCleared) {
@@ -281,7 +265,7 @@ TEST_P(WorkedExampleTest, TheFormFillsAndTheMarksStandOnTheirRowsThenTheStartScr
     EXPECT_EQ(TmuxRun::cellsOf(screen, 30, 51, 62), "ENDE [ENTER]");
     for (std::size_t i = 0; i < 3; ++i) {
         const int row = 14 + 2 * static_cast<int>(i);
-        EXPECT_EQ(TmuxRun::cellsOf(screen, row, 40, 79), example.marks[i]) << "row " << row << run.dump();
+        EXPECT_EQ(TmuxRun::cellsOf(screen, row, 40, 79), markRow(static_cast<int>(i) + 1, example.marks[i])) << "row " << row << run.dump();
     }
 
     run.press("Enter");
@@ -297,32 +281,18 @@ TEST_P(WorkedExampleTest, TheFormFillsAndTheMarksStandOnTheirRowsThenTheStartScr
         << run.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, WorkedExampleTest,
-    ::testing::Values(WorkedExample{"NorthOneMile",
-                                    {"54", "0", "10", "0", "0", "1"},
-                                    {markRow(1, "54", "1.00", "10", "0.00"), markRow(2, "54", "0.75", "9", "59.26"),
-                                     markRow(3, "54", "0.25", "9", "59.26")}},
-                      WorkedExample{"EastOneMile",
-                                    {"54", "0", "10", "0", "90", "1"},
-                                    {markRow(1, "54", "0.00", "10", "1.70"), markRow(2, "54", "0.43", "10", "1.28"),
-                                     markRow(3, "54", "0.43", "10", "0.43")}},
-                      WorkedExample{"SouthWestShortLeg",
-                                    {"54", "30", "10", "45", "225", "0.8"},
-                                    {markRow(1, "54", "29.43", "10", "44.03"), markRow(2, "54", "29.33", "10", "44.69"),
-                                     markRow(3, "54", "29.61", "10", "45.18")}}),
-    [](const ::testing::TestParamInfo<WorkedExample>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleTest, ::testing::ValuesIn(kWorkedExamples), ExampleName{});
 
 // A marks file that cannot be written is told on standard error only once the picture is gone,
 // so that the line never lands inside it.
 TEST_F(TerminalTmuxTest, AMarksFileNoticeWaitsUntilTheTerminalIsPutBack) {
     TmuxRun run(RunSetup{80, 30, "COLORTERM= MOLVEKAN_MARKS=/nonexistent/marks.gpx", ""});
-    enterAll(run, {"54", "0", "10", "0", "0", "1"});
+    enterAll(run, kWorkedExamples[0].entries);
     run.type("j");
     run.press("Enter");
     ASSERT_TRUE(run.waitForPrompt(kClosingPrompt.row, kClosingPrompt.column)) << run.dump();
     const std::vector<std::string> screen = run.screen();
-    EXPECT_EQ(TmuxRun::cellsOf(screen, 14, 40, 79), markRow(1, "54", "1.00", "10", "0.00")) << run.dump();
+    EXPECT_EQ(TmuxRun::cellsOf(screen, 14, 40, 79), markRow(1, kWorkedExamples[0].marks[0])) << run.dump();
     EXPECT_TRUE(std::none_of(screen.begin(), screen.end(),
                              [](const std::string& r) { return r.find("molvekan") != std::string::npos; }))
         << run.dump();
@@ -365,7 +335,7 @@ TEST_F(TerminalTmuxTest, TheTerminalsEditingKeysEditTheLineAsTheKeyTableSays) {
 
 TEST_F(TerminalTmuxTest, CtrlCAtTheConfirmationBreaksRightAfterTheTypedJ) {
     TmuxRun run(RunSetup{});
-    enterAll(run, {"54", "0", "10", "0", "0", "1"});
+    enterAll(run, kWorkedExamples[0].entries);
     run.type("j");
     ASSERT_TRUE(run.waitForPrompt(30, 53)) << run.dump();
     run.press("C-c");
