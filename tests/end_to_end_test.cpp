@@ -2,9 +2,8 @@
 // written through MOLVEKAN_SNAPSHOT, the report on standard output and the exit status.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "tests/support/program_runner.h"
+#include "tests/support/report_text.h"
 #include "tests/support/test_text.h"
 #include "tests/support/worked_examples.h"
 
@@ -84,9 +83,7 @@ TEST(EndToEndTest, ARefusedLegLengthMovesTheFormButNotTheResults) {
 TEST(EndToEndTest, AnEnormousStartLatitudeEndsWithOverflowAndStatusSix) {
     const ProgramRun run = runProgramHeadless("1E38\n0\n10\n0\n0\n1\nj\n\n");
     EXPECT_EQ(run.exitStatus, 6);
-    EXPECT_TRUE(std::regex_match(run.standardOutput,
-                                 std::regex("\nOverflow in module MOLVEKAN at address [0-9A-F]{4}:[0-9A-F]{4}\n")))
-        << run.standardOutput;
+    EXPECT_TRUE(isReportOutput(run.standardOutput, "Overflow")) << run.standardOutput;
     EXPECT_EQ(run.snapshotTexts.size(), 7u) << "no key prompt when input and output are redirected";
 }
 

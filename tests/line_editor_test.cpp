@@ -170,34 +170,42 @@ TEST_F(LineEditorTest, TheCursorIsABlockOrInInsertModeAHalfBlockInTheCurrentColo
     EXPECT_EQ(platform.lastCursor.column, 47);
 }
 
-TEST_F(LineEditorTest, TypeAheadGoesInSixteenAtATimeWithOneRewrite) {
-    const InputLine line = edit(text("abcdefghijklmnopqrst"));
-    EXPECT_EQ(line.text, "abcdefghijklmnopqrst");
-    EXPECT_EQ(platform.presents, 2) << "one wait before the first 16, one before the other four";
+// Characters typed ahead go in up to 16 at a time with one rewrite; each batch waits once, so the
+// presents count the batches (and the waits for keys after them).
+struct BatchCase {
+    const char* name;
+    std::vector<Key> keys;
+    std::string text;
+    int presents;
+    int bells;
+};
+
+void PrintTo(const BatchCase& c, std::ostream* out) { *out << c.name; }
+
+class TypeAheadTest : public LineEditorTest, public ::testing::WithParamInterface<BatchCase> {};
+
+TEST_P(TypeAheadTest, GoesInBatchesOfSixteen) {
+    const BatchCase& c = GetParam();
+    const InputLine line = edit(c.keys);
+    EXPECT_EQ(line.text, c.text);
+    EXPECT_EQ(platform.presents, c.presents);
+    EXPECT_EQ(platform.bells, c.bells);
 }
 
-TEST_F(LineEditorTest, AnIgnoredKeyDoesNotEndABatch) {
-    const InputLine line = edit(text("ab") + ch('\xFD') + text("cd"));
-    EXPECT_EQ(line.text, "abcd");
-    EXPECT_EQ(platform.presents, 1);
-}
-
-TEST_F(LineEditorTest, AKeyOfAnotherRowEndsABatch) {
-    const InputLine line = edit(text("ab") + named(ExtendedKey::Up) + text("cd"));
-    EXPECT_EQ(line.text, "abcd");
-    EXPECT_EQ(platform.presents, 2);
-}
-
-TEST_F(LineEditorTest, TheSeventeenthCharacterStartsANewBatch) {
-    edit(text("0123456789abcdefg"));
-    EXPECT_EQ(platform.presents, 2);
-}
-
-TEST_F(LineEditorTest, ABatchThatDoesNotFitIsRefusedWhole) {
-    const InputLine line = edit(std::vector<Key>(250, ch('a')) + named(ExtendedKey::F1) + text("0123456789"));
-    EXPECT_EQ(line.text, std::string(250, 'a'));
-    EXPECT_EQ(platform.bells, 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Batches, TypeAheadTest,
+    ::testing::Values(
+        // One wait before the first 16, one before the other four.
+        BatchCase{"TwentyCharactersInTwoBatches", text("abcdefghijklmnopqrst"), "abcdefghijklmnopqrst", 2, 0},
+        BatchCase{"TheSeventeenthCharacterStartsANewBatch", text("0123456789abcdefg"), "0123456789abcdefg", 2, 0},
+        BatchCase{"AnIgnoredKeyDoesNotEndABatch", text("ab") + ch('\xFD') + text("cd"), "abcd", 1, 0},
+        BatchCase{"AKeyOfAnotherRowEndsABatch", text("ab") + named(ExtendedKey::Up) + text("cd"), "abcd", 2, 1},
+        // 250 characters in 16 batches; F1 ends the last and is taken without a wait of its own. The
+        // ten digits are one more batch, refused whole.
+        BatchCase{"ABatchThatDoesNotFitIsRefusedWhole", std::vector<Key>(250, ch('a')) + named(ExtendedKey::F1) +
+                                                         text("0123456789"),
+                  std::string(250, 'a'), 17, 1}),
+    [](const ::testing::TestParamInfo<BatchCase>& test) { return std::string(test.param.name); });
 
 TEST_F(LineEditorTest, CtrlTSwitchesTheFunctionKeyLineOnRowThirty) {
     console.setColor(4);

@@ -2,16 +2,14 @@
 // back, and the exit status each one carries.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
+#include <string>
 
 #include "tests/support/console_fixture.h"
+#include "tests/support/report_text.h"
 
 namespace molvekan::testing {
 namespace {
-
-const std::regex kReportForm(
-    "\n(Illegal function call|Overflow|Division by zero|Input past end of file) in module MOLVEKAN "
-    "at address [0-9A-F]{4}:[0-9A-F]{4}\n");
 
 struct ErrorCase {
     RunTimeError error;
@@ -24,8 +22,7 @@ class RunTimeErrorTest : public ConsoleTest, public ::testing::WithParamInterfac
 TEST_P(RunTimeErrorTest, ReportsOnStandardOutputAndExitsWithItsCode) {
     const ErrorCase c = GetParam();
     EXPECT_EQ(exitStatusOf([&] { console.raiseRunTimeError(c.error); }), c.exitStatus);
-    EXPECT_TRUE(std::regex_match(platform.standardOutput, kReportForm)) << platform.standardOutput;
-    EXPECT_EQ(platform.standardOutput.find(c.message), 1u);
+    EXPECT_TRUE(isReportOutput(platform.standardOutput, c.message)) << platform.standardOutput;
     EXPECT_EQ(platform.waits, 0) << "no key prompt when the streams are redirected";
     EXPECT_EQ(platform.textScreenRestores, 1);
 }
@@ -36,12 +33,36 @@ INSTANTIATE_TEST_SUITE_P(Codes, RunTimeErrorTest,
                                            ErrorCase{RunTimeError::DivisionByZero, "Division by zero", 11},
                                            ErrorCase{RunTimeError::InputPastEndOfFile, "Input past end of file", 62}));
 
-TEST(ReportAddressTest, NamesTheCallingPlace) {
-    const auto here = CallSite::current();
-    const auto there = CallSite::current();
-    EXPECT_TRUE(std::regex_match(reportAddress(here), std::regex("[0-9A-F]{4}:[0-9A-F]{4}")));
-    EXPECT_NE(reportAddress(here), reportAddress(there));
-    EXPECT_EQ(reportAddress(here), reportAddress(here));
+std::string hex4(unsigned value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", value);
+    return text;
+}
+
+TEST(ReportAddressTest, TheOffsetIsTheCallingLineAndTheSegmentTheFileName) {
+    const CallSite here = CallSite::current();
+    const unsigned line = __LINE__ - 1;
+    const std::string address = reportAddress(here);
+    EXPECT_TRUE(isReportAddress(address)) << address;
+    EXPECT_EQ(address.substr(5), hex4(line)) << "the line of the call, in hex";
+
+    const std::string segment = address.substr(0, 4);
+    EXPECT_EQ(reportAddress(CallSite{here.fileName, 0x1234}), segment + ":1234") << "another line of the same file";
+    EXPECT_EQ(reportAddress(CallSite{"/elsewhere/program_end_test.cpp", 0x1234}), segment + ":1234")
+        << "only the file's name counts, not its folder";
+    EXPECT_NE(reportAddress(CallSite{"program_flow.cpp", line}).substr(0, 4), segment) << "another file";
+}
+
+// The form check the report tests rely on takes only the exact form.
+TEST(ReportFormTest, TakesOnlyTheExactForm) {
+    EXPECT_TRUE(isReportOutput("\nOverflow in module MOLVEKAN at address 0A1F:00FF\n", "Overflow"));
+    for (const char* wrong : {"\nOverflow in module MOLVEKAN at address 0a1f:00FF\n",
+                              "\nOverflow in module MOLVEKAN at address 0A1F:0FF\n",
+                              "\nOverflow in module MOLVEKAN at address 0A1F-00FF\n",
+                              "\nOverflow in module MOLVEKAN at address 0A1F:00FF", "Overflow in module MOLVEKAN at address 0A1F:00FF\n",
+                              "\nDivision by zero in module MOLVEKAN at address 0A1F:00FF\n"}) {
+        EXPECT_FALSE(isReportOutput(wrong, "Overflow")) << wrong;
+    }
 }
 
 TEST_F(ConsoleTest, TheNormalEndWritesNothingAndPutsTheTextScreenBack) {
@@ -84,8 +105,7 @@ TEST_F(OnTheConsoleTest, TheReportStandsOnItsOwnRowThenAnEmptyRowThenTheKeyPromp
     ASSERT_EQ(platform.snapshots.size(), 1u);
     const Surface& shown = platform.snapshots[0];  // the screen while the prompt waits
     EXPECT_EQ(cellsText(shown, 10, 5, 7), "abc");
-    EXPECT_TRUE(std::regex_match(cellsText(shown, 11, 1, 48),
-                                 std::regex("Overflow in module MOLVEKAN at address [0-9A-F]{4}:[0-9A-F]{4}")));
+    EXPECT_TRUE(isReportLine(cellsText(shown, 11, 1, 48), "Overflow")) << cellsText(shown, 11, 1, 48);
     EXPECT_EQ(rowText(shown, 12), std::string(80, ' '));
     EXPECT_EQ(cellsText(shown, 13, 1, 32), "Hit any key to return to system ");
     EXPECT_EQ(platform.standardOutput, "");

@@ -142,10 +142,20 @@ TEST_F(SnapshotTest, SeriesWritesNumberedPngAndTextFiles) {
     std::filesystem::remove_all(dir);
 }
 
+// Without a prefix the files would be named 0001.png, ... in the working directory: it stays empty.
 TEST_F(SnapshotTest, NoPrefixWritesNothing) {
+    const auto dir = std::filesystem::temp_directory_path() / ("molvekan-nosnap-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
     SnapshotSeries series(std::nullopt, testFont());
     EXPECT_FALSE(series.enabled());
-    EXPECT_NO_THROW(series.take(console.surface()));
+    series.take(console.surface());
+    series.take(console.surface());
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    std::filesystem::remove_all(dir);
 }
 
 // What the message of a failed snapshot names: the file, and why.
