@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/process_run.h"
+
 namespace molvekan::testing {
 
 struct ProgramRun {
@@ -29,14 +31,6 @@ struct ProgramRun {
     std::string row(std::size_t snapshot, int row) const;
 };
 
-// Where the program's standard output goes.
-enum class StandardOutput {
-    Pipe,        // read back into ProgramRun::standardOutput
-    ReaderGone,  // a pipe whose reader closed before the program wrote
-    FullDisk,    // /dev/full: every write fails with "No space left on device"
-    Closed,      // no descriptor 1 at all
-};
-
 struct RunOptions {
     std::map<std::string, std::string> environment{};  // added to the inherited one, or replacing
     StandardOutput output = StandardOutput::Pipe;
@@ -51,11 +45,7 @@ ProgramRun runProgramWith(const std::string& keys, const RunOptions& options);
 ProgramRun runProgramHeadless(const std::string& keys, const std::map<std::string, std::string>& environment = {},
                               std::optional<std::uint64_t> fileSizeLimit = std::nullopt);
 
-struct ToolRun {
-    int exitStatus = -1;
-    std::string standardOutput;
-    std::string standardError;
-};
+using ToolRun = ProcessResult;
 
 // Runs a program found on PATH with these arguments (no shell), standard input empty.
 ToolRun runTool(const std::vector<std::string>& arguments);
