@@ -28,6 +28,7 @@ constexpr std::uint8_t kShift = modifier::kShift;
 constexpr std::uint8_t kAlt = modifier::kAlt;
 constexpr std::uint8_t kAny = KeyMatch::kAnyModifier;
 
+// clang-format off
 constexpr std::array kKeyTable{
     // The characters an extended keyboard cannot deliver as typed: before the printable range.
     byte(253, A::Ignore), byte(224, A::Ignore), byte(240, A::Ignore),
@@ -60,6 +61,7 @@ constexpr std::array kKeyTable{
     named(X::Letter, kAlt, A::Bell), named(X::TopRow, kAlt, A::Bell),
     namedRange(X::F1, X::F12, kAny, A::Bell),
 };
+// clang-format on
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 namespace molvekan {
 
+// clang-format off
 enum class ExtendedKey : std::uint8_t {
     None,
     Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete,
@@ -17,6 +18,7 @@ enum class ExtendedKey : std::uint8_t {
     PrintScreen,  // Ctrl-PrtSc
     Break,        // Ctrl-Break
 };
+// clang-format on
 
 namespace modifier {
 inline constexpr std::uint8_t kNone = 0;

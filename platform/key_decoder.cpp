@@ -97,6 +97,7 @@ struct NumberedKey {
 };
 
 // rxvt and the Linux console send Shift-F1 and Shift-F2 as F11 and F12: only Shift-F3 on differ.
+// clang-format off
 constexpr auto kNumberedKeys = std::to_array<NumberedKey>({
     {1, named(ExtendedKey::Home)},         {2, named(ExtendedKey::Insert)},
     {3, named(ExtendedKey::Delete)},       {4, named(ExtendedKey::End)},
@@ -113,6 +114,7 @@ constexpr auto kNumberedKeys = std::to_array<NumberedKey>({
     {31, named(ExtendedKey::F7, kShift)},  {32, named(ExtendedKey::F8, kShift)},
     {33, named(ExtendedKey::F9, kShift)},  {34, named(ExtendedKey::F10, kShift)},
 });
+// clang-format on
 
 // The final bytes that close a numbered key, and the modifiers rxvt says with them.
 struct NumberedFinal {

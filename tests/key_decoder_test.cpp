@@ -80,6 +80,7 @@ struct Case {
 
 // The same in both newline modes. A trailing "x" after a sequence shows that it ended where it
 // should: nothing of it leaks, and the next byte is not eaten.
+// clang-format off
 const std::vector<Case> kCases = {
     // Single bytes
     {"a~ ", {ch('a'), ch('~'), ch(' ')}},
@@ -204,6 +205,7 @@ const std::vector<Case> kCases = {
     {"\xf0\x9f\x98", {ch(0xF0), ch(0x9F), ch(0x98)}},
     {"\xc3\x1b[A", {ch(0xC3), ext(ExtendedKey::Up)}},
 };
+// clang-format on
 
 TEST(KeyDecoder, EachSequenceGivesItsKeysInBothNewlineModes) {
     for (const Case& c : kCases) {

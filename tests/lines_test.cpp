@@ -57,6 +57,7 @@ struct DrawnCase {
     PixelSet pixels;
 };
 
+// clang-format off
 const std::vector<DrawnCase> kDrawnCases = {
     {"mostly horizontal, a quarter pixel early", 0, 0, 8, 2,
      {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 2}, {6, 2}, {7, 2}, {8, 2}}},
@@ -98,6 +99,7 @@ const std::vector<DrawnCase> kDrawnCases = {
      {{630, 470}, {631, 471}, {632, 472}, {633, 473}, {634, 474},
       {635, 475}, {636, 476}, {637, 477}, {638, 478}, {639, 479}}},
 };
+// clang-format on
 
 TEST(DrawLineTest, SetsExactlyThePixelsOfTheClippedSegmentAndEndsAtTheGivenPoint) {
     for (const DrawnCase& c : kDrawnCases) {
