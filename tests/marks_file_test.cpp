@@ -13,13 +13,17 @@
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
+#include "tests/support/worked_examples.h"
 
 namespace molvekan::testing {
 namespace {
 
 using Record = std::map<std::string, std::string>;
 
-constexpr const char* kFirstExample = "54\n0\n10\n0\n0\n1\nj\n\n";
+// A worked example typed, confirmed and closed.
+std::string wholeRun(const WorkedExample& example) { return typedEntries(example, "\n") + "j\n\n"; }
+
+const std::string kFirstExample = wholeRun(kWorkedExamples[0]);
 
 std::vector<std::string> csvFields(const std::string& line) {
     std::vector<std::string> fields(1);
@@ -89,7 +93,7 @@ std::string utcNow() {
     return text;
 }
 
-class WorkedExampleMarksTest : public ::testing::TestWithParam<const char*> {};
+class WorkedExampleMarksTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WorkedExampleMarksTest, TheFileHoldsThePositionsTheScreenShows) {
     ScratchDirectory dir;
@@ -129,7 +133,7 @@ TEST_P(WorkedExampleMarksTest, TheFileHoldsThePositionsTheScreenShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleMarksTest,
-                         ::testing::Values(kFirstExample, "54\n0\n10\n0\n90\n1\nj\n\n", "54\n30\n10\n45\n225\n0.8\nj\n\n",
+                         ::testing::Values(kFirstExample, wholeRun(kWorkedExamples[1]), wholeRun(kWorkedExamples[2]),
                                            "54\n0\n0\n0.5\n0\n1\nj\n\n",      // mark 2 west of the prime meridian
                                            "0\n0\n179\n59.5\n90\n1\nj\n\n"));  // across the date line and back
 
