@@ -72,7 +72,7 @@ void checkRecognition(const Font& font) {
             require(cell == CellView{});
             continue;
         }
-        require(cell.kind == CellView::Kind::Glyph && cell.colour == colourOf(byte));
+        require(cell.kind == CellView::Kind::Character && cell.colour == colourOf(byte));
         const auto read = molvekan::unicodeToCp437(cell.character);
         require(read.has_value() && *read == expected.at(font.glyphs[static_cast<std::size_t>(byte)]));
     }
