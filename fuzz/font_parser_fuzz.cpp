@@ -13,6 +13,7 @@
 #include "platform/cell_recognition.h"
 #include "platform/cp437.h"
 #include "platform/font.h"
+#include "fuzz/fuzz_require.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ using molvekan::Font;
 using molvekan::Glyph;
 using molvekan::Surface;
 
-void require(bool condition) {
-    if (!condition) std::abort();
-}
+using molvekan::fuzzing::require;
 
 bool isBlank(const Glyph& glyph) {
     for (const std::uint8_t row : glyph) {

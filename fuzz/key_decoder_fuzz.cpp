@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/key_decoder.h"
+#include "fuzz/fuzz_require.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ using molvekan::KeyDecoder;
 constexpr std::uint8_t kAllModifiers =
     molvekan::modifier::kShift | molvekan::modifier::kCtrl | molvekan::modifier::kAlt;
 
-void require(bool condition) {
-    if (!condition) std::abort();
-}
+using molvekan::fuzzing::require;
 
 bool isTopRowKey(std::uint8_t b) { return (b >= '0' && b <= '9') || b == '-' || b == '='; }
 bool isLetter(std::uint8_t b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }

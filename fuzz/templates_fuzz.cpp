@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/templates.h"
+#include "fuzz/fuzz_require.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ using molvekan::Single;
 using molvekan::TemplateFault;
 using molvekan::TemplateField;
 
-void require(bool condition) {
-    if (!condition) std::abort();
-}
+using molvekan::fuzzing::require;
 
 void checkDigits(const DecimalDigits& d) {
     require(!d.digits.empty() && d.digits.size() <= DecimalDigits::kMostDigits);
