@@ -1,43 +1,51 @@
 #include "console/single_arithmetic.h"
 
 #include <cmath>
-#include <limits>
 
 #include "console/console.h"
+#include "console/extended_math.h"
 
 namespace molvekan {
 namespace {
 
-constexpr Extended kLargestSineArgument = 2147483648.0L;
+// 2^31, exact as a Single.
+constexpr Single kLargestSineArgument = 2147483648.0f;
 
 }  // namespace
 
 void SingleArithmetic::fault(RunTimeError error, Where where) const { console_.raiseRunTimeError(error, where); }
 
 Single SingleArithmetic::store(Extended value, Where where) const {
-    if (std::isnan(value)) fault(RunTimeError::Overflow, where);
-    const Single stored = static_cast<Single>(value);
+    if (isNotANumber(value)) fault(RunTimeError::Overflow, where);
+    const Single stored = nearestSingle(value);
     if (std::isinf(stored)) fault(RunTimeError::Overflow, where);
+    if (storeLog_ != nullptr) storeLog_->push_back(stored);
     return stored;
 }
 
 Extended SingleArithmetic::divide(Extended dividend, Extended divisor, Where where) const {
-    if (divisor == 0) fault(dividend == 0 ? RunTimeError::Overflow : RunTimeError::DivisionByZero, where);
+    if (divisor == Extended{0.0f}) {
+        fault(dividend == Extended{0.0f} ? RunTimeError::Overflow : RunTimeError::DivisionByZero, where);
+    }
     const Extended quotient = dividend / divisor;
-    if (std::isinf(quotient)) fault(RunTimeError::Overflow, where);
+    if (isInfinite(quotient)) fault(RunTimeError::Overflow, where);
     return quotient;
 }
 
+void SingleArithmetic::checkAngle(const Extended& radians, Where where) const {
+    if (magnitudeOf(radians) > Extended{kLargestSineArgument}) fault(RunTimeError::IllegalFunctionCall, where);
+}
+
 Extended SingleArithmetic::sine(Extended radians, Where where) const {
-    if (std::fabs(radians) > kLargestSineArgument) fault(RunTimeError::IllegalFunctionCall, where);
-    return std::sin(radians);
+    checkAngle(radians, where);
+    return sineOf(radians);
 }
 
 Extended SingleArithmetic::cosine(Extended radians, Where where) const {
-    if (std::fabs(radians) > kLargestSineArgument) fault(RunTimeError::IllegalFunctionCall, where);
-    return std::cos(radians);
+    checkAngle(radians, where);
+    return cosineOf(radians);
 }
 
-Extended SingleArithmetic::floor(Extended value) const { return std::floor(value); }
+Extended SingleArithmetic::floor(Extended value) const { return floorOf(value); }
 
 }  // namespace molvekan

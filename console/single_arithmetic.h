@@ -4,6 +4,8 @@
 // operation "Overflow", a sine or cosine beyond 2^31 radians "Illegal function call".
 #pragma once
 
+#include <vector>
+
 #include "console/call_site.h"
 #include "console/runtime_errors.h"
 #include "console/single.h"
@@ -17,6 +19,8 @@ public:
     using Where = CallSite;
 
     explicit SingleArithmetic(Console& console) : console_(console) {}
+    // Also appends every stored value to `storeLog`, for comparing two builds' arithmetic.
+    SingleArithmetic(Console& console, std::vector<Single>& storeLog) : console_(console), storeLog_(&storeLog) {}
 
     // Rounds to the nearest Single, ties to even.
     Single store(Extended value, Where where = Where::current()) const;
@@ -27,8 +31,10 @@ public:
 
 private:
     [[noreturn]] void fault(RunTimeError error, Where where) const;
+    void checkAngle(const Extended& radians, Where where) const;
 
     Console& console_;
+    std::vector<Single>* storeLog_ = nullptr;
 };
 
 }  // namespace molvekan
