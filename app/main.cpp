@@ -4,7 +4,7 @@
 
 #include "calculator/program_flow.h"
 #include "console/console.h"
-#include "platform/native/platform_factory.h"
+#include "platform/platform_factory.h"
 
 namespace {
 

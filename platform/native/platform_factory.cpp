@@ -1,4 +1,4 @@
-#include "platform/native/platform_factory.h"
+#include "platform/platform_factory.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
-// Picks the display and the key source for this run from the environment
-// (MOLVEKAN_DISPLAY, MOLVEKAN_FONT, MOLVEKAN_SNAPSHOT, MOLVEKAN_MARKS) and the kind of the
-// standard streams.
+// Makes the Platform of this run. Each build has its own: the native one picks the display and
+// the key source from the environment (MOLVEKAN_DISPLAY, MOLVEKAN_FONT, MOLVEKAN_SNAPSHOT,
+// MOLVEKAN_MARKS) and the kind of the standard streams; the web page's is the browser page.
 #pragma once
 
 #include <memory>

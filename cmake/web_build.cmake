@@ -1,0 +1,35 @@
+# The web build (Emscripten): the program as one self-contained page, build-web/molvekan.html, with
+# the program, its console font and the page's script inside it. The console's key wait awaits the
+# browser's key event through Asyncify. Also the arithmetic probe (tests/cross_build) that the
+# native tests run under Node to compare this build's numbers with their own.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+set(MOLVEKAN_FONT_SOURCE "/usr/share/consolefonts/default8x16.psf.gz"
+    CACHE FILEPATH "The console font compiled into the page (Debian's console-data)")
+set(EMBEDDED_FONT ${CMAKE_BINARY_DIR}/embedded_font.cpp)
+add_custom_command(
+  OUTPUT ${EMBEDDED_FONT}
+  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/embed_font.py ${MOLVEKAN_FONT_SOURCE} ${EMBEDDED_FONT}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/embed_font.py ${MOLVEKAN_FONT_SOURCE}
+  COMMENT "Embedding the console font ${MOLVEKAN_FONT_SOURCE}")
+
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
+list(REMOVE_ITEM WEB_SOURCES ${PROJECT_SOURCE_DIR}/platform/web/browser_keys.cpp)
+add_library(molvekan_web STATIC ${WEB_SOURCES} ${EMBEDDED_FONT})
+target_link_libraries(molvekan_web PUBLIC molvekan_platform molvekan_browser_keys)
+
+set(WEB_SHELL ${PROJECT_SOURCE_DIR}/platform/web/shell.html)
+set(WEB_SCRIPT ${PROJECT_SOURCE_DIR}/platform/web/page.js)
+target_link_libraries(molvekan PRIVATE molvekan_web)
+set_target_properties(molvekan PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+                                          LINK_DEPENDS "${WEB_SHELL};${WEB_SCRIPT}")
+target_link_options(molvekan PRIVATE
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0 -sINVOKE_RUN=0
+  # Debian's emscripten 3.1.6 cannot call its HTML minifier; the page is small without it.
+  -sMINIFY_HTML=0
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_molvekan_key_from_browser"
+  "-sEXPORTED_RUNTIME_METHODS=ccall,stringToUTF8"
+  --shell-file ${WEB_SHELL} --pre-js ${WEB_SCRIPT})
+
+add_subdirectory(tests/cross_build)

@@ -1,0 +1,197 @@
+// The page around the program: the canvas that shows the picture, fitted to the window by whole
+// device pixels; the keys of the browser queued in order for the program's key wait; the tone
+// through Web Audio; and the run itself, started again with Enter or a tap once it has ended.
+// body[data-state] says where the run stands: "busy", "waiting" (for a key, none queued) or "ended".
+Module.molvekanPage = (function () {
+  'use strict';
+  const WIDTH = 640;
+  const HEIGHT = 480;
+  const TONE_HERTZ = 800;
+  const TONE_SECONDS = 0.25;
+  // The program gives the browser its turn when it has kept it this long (milliseconds).
+  const TURN_MS = 50;
+  const ENDED_MESSAGE = 'Programm beendet \u2013 Enter oder Tippen startet einen neuen Lauf';
+  const FAILED_MESSAGE = 'Das Programm konnte nicht laufen \u2013 Enter oder Tippen versucht es neu';
+
+  const canvas = document.getElementById('picture');
+  const context = canvas.getContext('2d', { alpha: false });
+  const field = document.getElementById('keyboard-field');
+  const message = document.getElementById('page-message');
+  const pageLine = document.getElementById('page-line');
+
+  const keys = [];  // packed keys typed ahead, oldest first
+  let keyWaiter = null;
+  let lastTurn = performance.now();
+  let running = false;
+  let keyName = 0;  // a buffer in the program's memory for a key's name
+  let audio = null;
+
+  function setState(state) { document.body.dataset.state = state; }
+
+  // The largest whole number of device pixels per picture pixel that fits; a window too small
+  // even for one gets the largest picture that fits.
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = window.innerWidth;
+    const height = window.innerHeight - pageLine.offsetHeight;
+    const scale = Math.floor(Math.min(width * ratio / WIDTH, height * ratio / HEIGHT));
+    const cssWidth = scale >= 1 ? WIDTH * scale / ratio : Math.max(1, Math.min(width, height * WIDTH / HEIGHT));
+    canvas.style.width = cssWidth + 'px';
+    canvas.style.height = cssWidth * HEIGHT / WIDTH + 'px';
+  }
+
+  function startAudio() {
+    if (audio === null) {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      audio = Context ? new Context() : false;
+    }
+    if (audio && audio.state === 'suspended') audio.resume();
+  }
+
+  function soundTone() {
+    if (!audio) return;
+    const tone = audio.createOscillator();
+    const volume = audio.createGain();
+    tone.type = 'square';
+    tone.frequency.value = TONE_HERTZ;
+    volume.gain.value = 0.1;
+    tone.connect(volume).connect(audio.destination);
+    tone.start(audio.currentTime);
+    tone.stop(audio.currentTime + TONE_SECONDS);
+  }
+
+  function showPicture(rgba) {
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, WIDTH * HEIGHT * 4);
+    context.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0);
+  }
+
+  function clearPicture() {
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, WIDTH, HEIGHT);
+  }
+
+  function queueKey(packed) {
+    if (keyWaiter) {
+      const resume = keyWaiter;
+      keyWaiter = null;
+      setState('busy');
+      resume(packed);
+    } else {
+      keys.push(packed);
+      setState('busy');
+    }
+  }
+
+  function nextKey() {
+    if (keys.length > 0) return Promise.resolve(keys.shift());
+    setState('waiting');
+    return new Promise(function (resume) {
+      keyWaiter = function (packed) { lastTurn = performance.now(); resume(packed); };
+    });
+  }
+
+  function yieldDue() {
+    const now = performance.now();
+    if (now - lastTurn < TURN_MS) return false;
+    lastTurn = now;
+    return true;
+  }
+
+  function modifiersOf(event) {
+    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
+    return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (altGraph ? 8 : 0);
+  }
+
+  // The packed key of the program's key table, or 0 for an event that is no key.
+  function translate(name, modifiers) {
+    if (!keyName) return 0;
+    stringToUTF8(name, keyName, 64);
+    return Module._molvekan_key_from_browser(keyName, modifiers);
+  }
+
+  function onKeyDown(event) {
+    startAudio();
+    if (event.isComposing) return;
+    if (!running) {
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        startRun();
+      }
+      return;
+    }
+    const packed = translate(event.key, modifiersOf(event));
+    if (packed === 0) return;
+    event.preventDefault();
+    queueKey(packed);
+  }
+
+  // What an on-screen keyboard (or an input method) puts into the field, character by character.
+  function takeFieldText() {
+    const text = field.value;
+    field.value = '';
+    if (!running) return;
+    for (const character of text) {
+      const packed = translate(character === '\n' ? 'Enter' : character, 0);
+      if (packed !== 0) queueKey(packed);
+    }
+  }
+
+  function onBeforeInput(event) {
+    if (event.inputType === 'insertLineBreak') {
+      event.preventDefault();
+      if (running) queueKey(translate('Enter', 0)); else startRun();
+    }
+  }
+
+  function onInput(event) {
+    if (!event.isComposing) takeFieldText();
+  }
+
+  function onPointerDown() {
+    startAudio();
+    field.focus({ preventScroll: true });
+    if (!running) startRun();
+  }
+
+  function runEnded(text) {
+    running = false;
+    keys.length = 0;
+    message.textContent = text;
+    setState('ended');
+  }
+
+  function startRun() {
+    running = true;
+    keys.length = 0;
+    message.textContent = '';
+    setState('busy');
+    Module.ccall('main', 'number', ['number', 'number'], [0, 0], { async: true }).then(
+      function (status) { runEnded(status === 255 ? FAILED_MESSAGE : ENDED_MESSAGE); },
+      function (error) { console.error(error); runEnded(FAILED_MESSAGE); });
+  }
+
+  window.addEventListener('resize', fit);
+  window.addEventListener('keydown', onKeyDown);
+  field.addEventListener('beforeinput', onBeforeInput);
+  field.addEventListener('input', onInput);
+  field.addEventListener('compositionend', takeFieldText);
+  canvas.addEventListener('pointerdown', onPointerDown);
+  pageLine.addEventListener('pointerdown', onPointerDown);
+  fit();
+  field.focus({ preventScroll: true });
+
+  Module.onRuntimeInitialized = function () {
+    keyName = Module._malloc(64);
+    startRun();
+  };
+
+  return {
+    showPicture: showPicture,
+    clearPicture: clearPicture,
+    nextKey: nextKey,
+    keyWaiting: function () { return keys.length > 0; },
+    discardKeys: function () { keys.length = 0; },
+    soundTone: soundTone,
+    yieldDue: yieldDue,
+  };
+})();

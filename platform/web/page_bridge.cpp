@@ -1,0 +1,43 @@
+#include "platform/web/page_bridge.h"
+
+#include <emscripten.h>
+
+#include "platform/web/browser_keys.h"
+
+// The page's script keeps its state in Module.molvekanPage (page.js).
+EM_JS(void, molvekan_show_picture, (const std::uint8_t* rgba), { Module.molvekanPage.showPicture(rgba); });
+EM_JS(void, molvekan_clear_picture, (), { Module.molvekanPage.clearPicture(); });
+EM_ASYNC_JS(std::uint32_t, molvekan_next_key, (), { return await Module.molvekanPage.nextKey(); });
+EM_JS(int, molvekan_key_waiting, (), { return Module.molvekanPage.keyWaiting() ? 1 : 0; });
+EM_JS(void, molvekan_discard_keys, (), { Module.molvekanPage.discardKeys(); });
+EM_JS(void, molvekan_sound_tone, (), { Module.molvekanPage.soundTone(); });
+EM_ASYNC_JS(void, molvekan_sleep, (int milliseconds), {
+    await new Promise(function(resume) { setTimeout(resume, milliseconds); });
+});
+EM_JS(int, molvekan_yield_due, (), { return Module.molvekanPage.yieldDue() ? 1 : 0; });
+EM_JS(void, molvekan_log, (const char* text, int length), {
+    console.log(UTF8ToString(text, length));
+});
+
+// Called by the page for each key event: the packed key, or 0 when the event is no key of the
+// keyboard (the page then leaves it to the browser).
+extern "C" EMSCRIPTEN_KEEPALIVE std::uint32_t molvekan_key_from_browser(const char* key, unsigned modifiers) {
+    const auto translated = molvekan::keyFromBrowser(key, modifiers);
+    return translated ? molvekan::packKey(*translated) : 0;
+}
+
+namespace molvekan::page {
+
+void showPicture(const std::uint8_t* rgba) { molvekan_show_picture(rgba); }
+void clearPicture() { molvekan_clear_picture(); }
+std::uint32_t nextKey() { return molvekan_next_key(); }
+bool keyWaiting() { return molvekan_key_waiting() != 0; }
+void discardKeys() { molvekan_discard_keys(); }
+void soundTone() { molvekan_sound_tone(); }
+void sleep(int milliseconds) { molvekan_sleep(milliseconds); }
+void yieldWhenDue() {
+    if (molvekan_yield_due() != 0) molvekan_sleep(0);
+}
+void log(std::string_view text) { molvekan_log(text.data(), static_cast<int>(text.size())); }
+
+}  // namespace molvekan::page

@@ -1,0 +1,26 @@
+// The calls between the program and the page's script (page.js), the only place that talks to
+// the browser. The waits give the browser its turn: the page keeps drawing and taking keys while
+// the program waits for a key or pauses.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace molvekan::page {
+
+// Shows a 640x480 picture of RGBA bytes on the canvas.
+void showPicture(const std::uint8_t* rgba);
+// Blanks the canvas.
+void clearPicture();
+// The next key typed, packed (packKey); waits for one when none is queued.
+std::uint32_t nextKey();
+bool keyWaiting();
+void discardKeys();
+void soundTone();
+void sleep(int milliseconds);
+// Gives the browser its turn when the program has kept it for longer than a frame or two.
+void yieldWhenDue();
+// Report text that is not for the picture: the browser's console.
+void log(std::string_view text);
+
+}  // namespace molvekan::page
