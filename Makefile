@@ -1,25 +1,30 @@
-# The two commands of this project. Each one installs what it needs first.
+# The commands of this project. Each one installs what it needs first.
 BUILD_TYPE   ?= Release
 BUILD_DIR    ?= build
 JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
 # The fuzz targets build with clang, in a folder of their own; `make fuzz FUZZ_SECONDS=300`.
 FUZZ_DIR     ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# The web page builds with Debian's emscripten, in a folder of its own: `make web`. Its JavaScript
+# tools run on the system's Node, whose packages live in /usr/share/nodejs.
+WEB_DIR       ?= build-web
+WEB_TOOLCHAIN ?= /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+WEB_ENV        = NODE_PATH=/usr/share/nodejs
 # The builds below are makes of their own; they keep quiet about the folders they work in.
 MAKEFLAGS    += --no-print-directory
 
 # What `make test` builds besides $(BUILD_DIR), all in parallel from one pool of $(JOBS) jobs:
 # the fuzz targets (CTest runs each briefly), the tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the program with every warning an error, once with g++ and
-# once with clang++.
+# UndefinedBehaviorSanitizer, the program with every warning an error, once with g++ and
+# once with clang++, and the web page (the tests compare it and its arithmetic with this build).
 SANITIZE_DIR     ?= build-sanitize
 WERROR_GCC_DIR   ?= build-werror-gcc
 WERROR_CLANG_DIR ?= build-werror-clang
 # Any report ends the test that caused it with a failure.
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: run test build fuzz setup-run setup-test clean test-builds main-build fuzz-build sanitize-build \
-        werror-gcc-build werror-clang-build sanitized-tests
+.PHONY: run test build fuzz web setup-run setup-test setup-web clean test-builds main-build fuzz-build \
+        sanitize-build werror-gcc-build werror-clang-build web-build sanitized-tests
 
 run: build
 	@$(BUILD_DIR)/molvekan
@@ -39,16 +44,25 @@ fuzz: setup-test
 	@$(MAKE) -j $(JOBS) fuzz-build
 	@FUZZ_CORPUS_DIR=$(abspath $(FUZZ_DIR))/corpus scripts/run-fuzzers.sh $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz
 
+# The web page: one file, $(WEB_DIR)/molvekan.html, to copy anywhere and open in a browser.
+web: setup-web
+	@$(MAKE) -j $(JOBS) web-build
+	@echo "molvekan: wrote $(WEB_DIR)/molvekan.html ($$(wc -c < $(WEB_DIR)/molvekan.html) bytes)"
+
 setup-run:
 	@scripts/install-dependencies.sh run
 
 setup-test:
 	@scripts/install-dependencies.sh test
 
-test-builds: main-build fuzz-build sanitize-build werror-gcc-build werror-clang-build
+setup-web:
+	@scripts/install-dependencies.sh web
+
+test-builds: main-build fuzz-build sanitize-build werror-gcc-build werror-clang-build web-build
 
 main-build:
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DMOLVEKAN_FUZZ_BUILD_DIR=$(abspath $(FUZZ_DIR)) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DMOLVEKAN_FUZZ_BUILD_DIR=$(abspath $(FUZZ_DIR)) \
+		-DMOLVEKAN_WEB_BUILD_DIR=$(abspath $(WEB_DIR)) >/dev/null
 	+@cmake --build $(BUILD_DIR)
 
 fuzz-build:
@@ -67,6 +81,10 @@ werror-clang-build:
 	+@scripts/build-configuration.sh $(WERROR_CLANG_DIR) molvekan -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_CXX_COMPILER=clang++ -DMOLVEKAN_WERROR=ON
 
+web-build:
+	+@$(WEB_ENV) scripts/build-configuration.sh $(WEB_DIR) all -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE=$(WEB_TOOLCHAIN)
+
 sanitized-tests:
 	@cd $(SANITIZE_DIR) && if $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) > ctest.log 2>&1; then \
 		echo "sanitizer build: $$(grep 'tests passed' ctest.log)"; \
@@ -75,4 +93,4 @@ sanitized-tests:
 	fi
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(WERROR_GCC_DIR) $(WERROR_CLANG_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(WERROR_GCC_DIR) $(WERROR_CLANG_DIR) $(WEB_DIR)

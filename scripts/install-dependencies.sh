@@ -5,8 +5,11 @@
 set -euo pipefail
 
 run_packages=(build-essential cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev console-data)
-test_packages=("${run_packages[@]}" googletest libgtest-dev tmux gpsbabel libxml2-utils clang libclang-rt-14-dev)
-web_packages=(cmake console-data emscripten)
+# The web page: Debian's emscripten with the Node packages its tools load, and Python for the font.
+web_packages=(cmake make console-data emscripten nodejs node-acorn python3)
+# The tests also build the page and drive it in Chromium through playwright-core from npm.
+test_packages=("${run_packages[@]}" "${web_packages[@]}" googletest libgtest-dev tmux gpsbabel libxml2-utils clang
+               libclang-rt-14-dev chromium npm)
 
 case "${1:-run}" in
   run) packages=("${run_packages[@]}") ;;
@@ -15,8 +18,16 @@ case "${1:-run}" in
   *) echo "usage: $0 [run|test|web]" >&2; exit 2 ;;
 esac
 
+# Node.js and npm may come from elsewhere than Debian (its own packages, which bring npm along);
+# a working command is enough for them.
+declare -A satisfied_by_command=([nodejs]=node [npm]=npm)
+
 missing=()
 for package in "${packages[@]}"; do
+  command_name="${satisfied_by_command[$package]:-}"
+  if [ -n "$command_name" ] && command -v "$command_name" >/dev/null 2>&1; then
+    continue
+  fi
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$package")
   fi
