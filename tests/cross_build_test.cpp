@@ -12,6 +12,7 @@
 #include <random>
 
 #include "tests/cross_build/cross_build_trace.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
 #include "tests/support/web_build.h"
 
@@ -38,12 +39,12 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 // The web build's results for the inputs, one line each; a failure when the probe cannot run.
-std::vector<std::string> webResults(Probe probe, const char* probeName, const std::vector<std::string>& inputs) {
+std::vector<std::string> webResults(const char* probeName, const std::vector<std::string>& inputs) {
     if (!std::filesystem::exists(webArithmeticProbe())) {
         ADD_FAILURE() << webArithmeticProbe() << " is missing: build the web page first (make web)";
         return {};
     }
-    const auto dir = freshTemporaryDirectory("molvekan-cross-build");
+    const ScratchDirectory dir;
     {
         std::ofstream in(dir / "input.txt", std::ios::binary);
         for (const std::string& line : inputs) in << line << '\n';
@@ -51,16 +52,13 @@ std::vector<std::string> webResults(Probe probe, const char* probeName, const st
     const NodeRun run = runNode({webArithmeticProbe().string(), probeName, (dir / "input.txt").string(),
                                  (dir / "output.txt").string()});
     EXPECT_EQ(run.exitStatus, 0) << run.output;
-    std::vector<std::string> lines = linesOf(readFile(dir / "output.txt").value_or(""));
-    std::filesystem::remove_all(dir);
-    (void)probe;
-    return lines;
+    return linesOf(readFile(dir / "output.txt").value_or(""));
 }
 
 // Every input gives the same line in both builds; the first few differences are shown.
 void expectSameInBothBuilds(Probe probe, const char* probeName, const std::vector<std::string>& inputs,
                             std::vector<std::string>* nativeLines = nullptr) {
-    const std::vector<std::string> web = webResults(probe, probeName, inputs);
+    const std::vector<std::string> web = webResults(probeName, inputs);
     ASSERT_EQ(web.size(), inputs.size()) << "the web probe gave a line for each input";
     int differences = 0;
     for (std::size_t i = 0; i < inputs.size(); ++i) {

@@ -1,16 +1,20 @@
 // The web page in a real browser against the headless program: Chromium (headless, through
-// playwright-core, the page opened from the file system) types a whole run, umlaut included, and
-// the canvas read back at each prompt must equal the headless snapshot of the same keys pixel for
-// pixel; in the input cursor's cell the picture is the snapshot with the cursor XOR-ed in. After the
-// closing Enter the page shows the cleared picture and its line, and Enter starts a new run.
+// playwright-core, the page opened from the file system) types whole runs, umlaut and editing keys
+// included, and the canvas read back at each prompt must equal the headless snapshot of the same
+// keys pixel for pixel; in the input cursor's cell the picture is the snapshot with the cursor
+// XOR-ed in. After the closing Enter the page shows the cleared picture and its line, and Enter
+// starts a new run; a break shows the key prompt as on a console.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "platform/picture.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/png_picture.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/screen_reader.h"
 #include "tests/support/test_text.h"
 #include "tests/support/web_build.h"
 
@@ -18,34 +22,19 @@ namespace molvekan::testing {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
+constexpr std::size_t kCanvasBytes = kSurfaceWidth * kSurfaceHeight * kBytesPerPixel;
 
-// The keys of the run, in steps that end where the program waits again.
+// What the browser does: type a text or press one key by its name ("ArrowLeft", "Control+c").
+struct Action {
+    const char* kind;  // "type" or "press"
+    const char* text;
+};
+
+// A step's actions end where the program waits again; there the canvas is captured.
 struct Step {
-    const char* keys;
+    std::vector<Action> actions;
     const char* capture;
-    int snapshot;  // the headless snapshot of the same moment; 0: the page has ended
-    CursorOverlay cursor;
 };
-
-constexpr CursorOverlay cursorAt(int row, int column, std::uint8_t colour) { return {true, row, column, false, colour}; }
-
-const Step kSteps[] = {
-    {"", "form", 1, cursorAt(23, 46, 1)},
-    {"54\n0\n10\n0\n0\n1\n", "confirmation", 7, cursorAt(30, 52, 14)},
-    // A refused answer with an umlaut: it stays on row 30 while rows 1 to 29 scroll.
-    {"\xC3\xA4,x\n", "refused", 8, cursorAt(29, 3, 14)},
-    {"j\n", "results", 9, cursorAt(30, 77, 1)},
-    {"\n", "ended", 0, {}},
-    {"\n", "restarted", 1, cursorAt(23, 46, 1)},
-};
-
-std::string headlessKeys() {
-    std::string keys;
-    for (const Step& step : kSteps) {
-        if (std::string_view(step.capture) != "restarted") keys += step.keys;
-    }
-    return keys;
-}
 
 std::string jsonString(std::string_view text) {
     std::string out = "\"";
@@ -61,25 +50,65 @@ std::string jsonString(std::string_view text) {
     return out + "\"";
 }
 
-void writeScript(const std::filesystem::path& path) {
-    std::ofstream script(path);
-    script << "[";
-    for (const Step& step : kSteps) {
-        script << (&step == kSteps ? "" : ",") << "{\"keys\":" << jsonString(step.keys)
-               << ",\"capture\":" << jsonString(step.capture) << "}";
+std::string scriptJson(const std::vector<Step>& steps) {
+    std::string json = "[";
+    for (const Step& step : steps) {
+        json += json.size() > 1 ? ",{\"actions\":[" : "{\"actions\":[";
+        for (const Action& action : step.actions) {
+            json += (&action == step.actions.data() ? "[" : ",[") + jsonString(action.kind) + "," +
+                    jsonString(action.text) + "]";
+        }
+        json += "],\"capture\":" + jsonString(step.capture) + "}";
     }
-    script << "]";
+    return json + "]";
+}
+
+// The page's canvas at each capture, and the browser's report (report.json of page_run.cjs).
+struct BrowserRun {
+    std::map<std::string, std::string> canvases;
+    std::string report;
+};
+
+BrowserRun runInBrowser(const std::vector<Step>& steps) {
+    BrowserRun run;
+    if (!std::filesystem::exists(webPage())) {
+        ADD_FAILURE() << webPage() << " is missing: build it first (make web)";
+        return run;
+    }
+    const ScratchDirectory dir;
+    std::ofstream(dir / "script.json") << scriptJson(steps);
+    const NodeRun browser = runNode({std::string(MOLVEKAN_BROWSER_TEST_DIR) + "/page_run.cjs", webPage().string(),
+                                     (dir / "script.json").string(), dir.path().string()});
+    EXPECT_EQ(browser.exitStatus, 0) << browser.output;
+    run.report = readFile(dir / "report.json").value_or("");
+    for (const Step& step : steps) run.canvases[step.capture] = readFile(dir / (std::string(step.capture) + ".rgba")).value_or("");
+    std::cout << "browser report: " << run.report << "\n";
+    EXPECT_NE(run.report.find("\"outsideRequests\":[]"), std::string::npos) << "the page asks no server for anything";
+    EXPECT_NE(run.report.find("\"pageErrors\":[]"), std::string::npos);
+    return run;
+}
+
+std::uint8_t paletteIndex(const std::uint8_t* rgb) {
+    for (std::uint8_t c = 0; c < kPalette.size(); ++c) {
+        if (kPalette[c].red == rgb[0] && kPalette[c].green == rgb[1] && kPalette[c].blue == rgb[2]) return c;
+    }
+    ADD_FAILURE() << "a colour outside the palette";
+    return 0;
+}
+
+// The canvas as colour indices, for reading its text back.
+Surface surfaceOf(const std::string& canvas) {
+    Surface surface;
+    for (std::size_t i = 0; i < surface.pixels.size() && (i + 1) * kBytesPerPixel <= canvas.size(); ++i) {
+        surface.pixels[i] = paletteIndex(reinterpret_cast<const std::uint8_t*>(&canvas[i * kBytesPerPixel]));
+    }
+    return surface;
 }
 
 // The snapshot as the page must show it: with the cursor laid in where the line editor waits.
 std::vector<std::uint8_t> expectedPicture(const RgbPicture& snapshot, const CursorOverlay& cursor) {
     Surface indices;
-    for (std::size_t i = 0; i < indices.pixels.size(); ++i) {
-        const std::uint8_t* p = &snapshot.rgb[i * 3];
-        for (std::uint8_t c = 0; c < kPalette.size(); ++c) {
-            if (kPalette[c].red == p[0] && kPalette[c].green == p[1] && kPalette[c].blue == p[2]) indices.pixels[i] = c;
-        }
-    }
+    for (std::size_t i = 0; i < indices.pixels.size(); ++i) indices.pixels[i] = paletteIndex(&snapshot.rgb[i * 3]);
     Surface picture;
     composePicture(indices, cursor, testFont(), picture);
     std::vector<std::uint8_t> rgba;
@@ -89,74 +118,105 @@ std::vector<std::uint8_t> expectedPicture(const RgbPicture& snapshot, const Curs
     return rgba;
 }
 
+RgbPicture blackPicture() {
+    return RgbPicture{kSurfaceWidth, kSurfaceHeight, std::vector<std::uint8_t>(kSurfaceWidth * kSurfaceHeight * 3, 0)};
+}
+
 bool inCell(int x, int y, const CursorOverlay& cursor) {
     return cursor.shown && x / kCellWidth == cursor.column - 1 && y / kCellHeight == cursor.row - 1;
 }
 
-// Counts the pixels that differ, the cursor's cell apart from the rest.
-struct Differences {
+// The canvas equals the picture pixel for pixel; the cursor's cell is counted apart.
+void expectPicture(const std::string& canvas, const RgbPicture& snapshot, const CursorOverlay& cursor) {
+    ASSERT_EQ(canvas.size(), kCanvasBytes);
+    const std::vector<std::uint8_t> expected = expectedPicture(snapshot, cursor);
     int outsideCursor = 0;
     int inCursor = 0;
     std::string first;
-};
-
-Differences compare(const std::string& canvas, const std::vector<std::uint8_t>& expected, const CursorOverlay& cursor) {
-    Differences d;
     for (int y = 0; y < kSurfaceHeight; ++y) {
         for (int x = 0; x < kSurfaceWidth; ++x) {
             const auto at = static_cast<std::size_t>((y * kSurfaceWidth + x) * kBytesPerPixel);
-            if (std::equal(&expected[at], &expected[at] + kBytesPerPixel,
-                           reinterpret_cast<const std::uint8_t*>(&canvas[at]))) {
+            if (std::equal(&expected[at], &expected[at] + kBytesPerPixel, reinterpret_cast<const std::uint8_t*>(&canvas[at]))) {
                 continue;
             }
-            (inCell(x, y, cursor) ? d.inCursor : d.outsideCursor)++;
-            if (d.first.empty()) d.first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            (inCell(x, y, cursor) ? inCursor : outsideCursor)++;
+            if (first.empty()) first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
         }
     }
-    return d;
+    EXPECT_EQ(outsideCursor, 0) << first;
+    EXPECT_EQ(inCursor, 0) << "in the cursor's cell: " << first;
 }
 
+RgbPicture snapshotPicture(const ProgramRun& headless, int number) {
+    char name[16];
+    std::snprintf(name, sizeof name, "s%04d.png", number);
+    const auto picture = readRgbPng(headless.snapshotDirectory / name);
+    EXPECT_TRUE(picture.has_value()) << name;
+    return picture.value_or(blackPicture());
+}
+
+constexpr CursorOverlay cursorAt(int row, int column, std::uint8_t colour) { return {true, row, column, false, colour}; }
+
 TEST(WebPageTest, AWholeRunShowsTheHeadlessSnapshotsPixelForPixel) {
-    ASSERT_TRUE(std::filesystem::exists(webPage())) << webPage() << " is missing: build it first (make web)";
-    const ProgramRun headless = runProgramHeadless(headlessKeys());
+    // A refused answer with an umlaut stays on row 30 while rows 1 to 29 scroll.
+    const ProgramRun headless = runProgramHeadless("54\n0\n10\n0\n0\n1\n\xC3\xA4,x\nj\n\n");
     ASSERT_EQ(headless.exitStatus, 0) << headless.standardOutput;
     ASSERT_EQ(headless.snapshotTexts.size(), 9u);
     EXPECT_NE(headless.row(8, 30).find("\xC3\xA4,x"), std::string::npos) << "the umlaut is on the refused line";
 
-    const auto dir = freshTemporaryDirectory("molvekan-web-page");
-    writeScript(dir / "script.json");
-    const NodeRun browser = runNode({std::string(MOLVEKAN_BROWSER_TEST_DIR) + "/page_run.cjs", webPage().string(),
-                                     (dir / "script.json").string(), dir.string()});
-    ASSERT_EQ(browser.exitStatus, 0) << browser.output;
-    const std::string report = readFile(dir / "report.json").value_or("");
-    std::cout << "browser report: " << report << "\n";
-    EXPECT_NE(report.find("\"outsideRequests\":[]"), std::string::npos) << "the page asks no server for anything";
-    EXPECT_NE(report.find("\"pageErrors\":[]"), std::string::npos);
-    EXPECT_NE(report.find("\"ended\":{\"state\":\"ended\",\"pageLine\":\"Programm beendet"), std::string::npos)
-        << "the line to start again";
-    EXPECT_NE(report.find("\"restarted\":{\"state\":\"waiting\",\"pageLine\":\"\"}"), std::string::npos);
-
-    for (const Step& step : kSteps) {
-        SCOPED_TRACE(step.capture);
-        const std::string canvas = readFile(dir / (std::string(step.capture) + ".rgba")).value_or("");
-        ASSERT_EQ(canvas.size(), static_cast<std::size_t>(kSurfaceWidth * kSurfaceHeight * kBytesPerPixel));
-        std::vector<std::uint8_t> expected;
-        if (step.snapshot == 0) {
-            expected = expectedPicture(RgbPicture{kSurfaceWidth, kSurfaceHeight,
-                                                  std::vector<std::uint8_t>(kSurfaceWidth * kSurfaceHeight * 3, 0)},
-                                       step.cursor);
-        } else {
-            char name[16];
-            std::snprintf(name, sizeof name, "s%04d.png", step.snapshot);
-            const auto snapshot = readRgbPng(headless.snapshotDirectory / name);
-            ASSERT_TRUE(snapshot.has_value()) << name;
-            expected = expectedPicture(*snapshot, step.cursor);
-        }
-        const Differences d = compare(canvas, expected, step.cursor);
-        EXPECT_EQ(d.outsideCursor, 0) << d.first;
-        EXPECT_EQ(d.inCursor, 0) << "the cursor's cell: " << d.first;
+    const BrowserRun browser = runInBrowser({
+        {{}, "form"},
+        {{{"type", "54\n0\n10\n0\n0\n1\n"}}, "confirmation"},
+        {{{"type", "\xC3\xA4,x\n"}}, "refused"},
+        {{{"type", "j\n"}}, "results"},
+        {{{"type", "\n"}}, "ended"},
+        {{{"type", "\n"}}, "restarted"},
+    });
+    const struct {
+        const char* capture;
+        int snapshot;  // 0: the cleared picture of the ended run
+        CursorOverlay cursor;
+    } checks[] = {
+        {"form", 1, cursorAt(23, 46, 1)},       {"confirmation", 7, cursorAt(30, 52, 14)},
+        {"refused", 8, cursorAt(29, 3, 14)},    {"results", 9, cursorAt(30, 77, 1)},
+        {"ended", 0, {}},                       {"restarted", 1, cursorAt(23, 46, 1)},
+    };
+    for (const auto& check : checks) {
+        SCOPED_TRACE(check.capture);
+        const RgbPicture expected = check.snapshot == 0 ? blackPicture() : snapshotPicture(headless, check.snapshot);
+        expectPicture(browser.canvases.at(check.capture), expected, check.cursor);
     }
-    std::filesystem::remove_all(dir);
+    EXPECT_NE(browser.report.find("\"ended\":{\"state\":\"ended\",\"pageLine\":\"Programm beendet"), std::string::npos)
+        << "the line to start again";
+    EXPECT_NE(browser.report.find("\"restarted\":{\"state\":\"waiting\",\"pageLine\":\"\"}"), std::string::npos);
+}
+
+TEST(WebPageTest, EditingKeysAndTheBreakWorkAsOnAConsole) {
+    // 5, Left, Ins, 4, End, x, Backspace, Enter gives 45; the same keys as a terminal sends them.
+    const ProgramRun headless = runProgramHeadless("5\x1b[D\x1b[2~4\x1b[Fx\b\n0\n10\n0\n0\n1\nj\x03");
+    ASSERT_GE(headless.snapshotTexts.size(), 7u);
+    const BrowserRun browser = runInBrowser({
+        {{{"type", "5"}, {"press", "ArrowLeft"}, {"press", "Insert"}, {"type", "4"}, {"press", "End"},
+          {"type", "x"}, {"press", "Backspace"}, {"press", "Enter"}},
+         "edited"},
+        {{{"type", "0\n10\n0\n0\n1\n"}}, "confirmation"},
+        {{{"type", "j"}, {"press", "Control+c"}}, "break"},
+        {{{"type", "a"}}, "ended"},
+    });
+    {
+        SCOPED_TRACE("edited");
+        expectPicture(browser.canvases.at("edited"), snapshotPicture(headless, 2), cursorAt(23, 52, 1));
+    }
+    {
+        SCOPED_TRACE("confirmation");
+        expectPicture(browser.canvases.at("confirmation"), snapshotPicture(headless, 7), cursorAt(30, 52, 14));
+    }
+    // The key prompt waits on the page as on a console; the headless run has none to compare.
+    const Surface broken = surfaceOf(browser.canvases.at("break"));
+    EXPECT_EQ(cellsText(broken, 30, 50, 59), "? j*Break*");
+    EXPECT_EQ(cellsText(broken, 29, 1, 31), "Hit any key to return to system");
+    EXPECT_NE(browser.report.find("\"break\":{\"state\":\"waiting\""), std::string::npos);
+    EXPECT_NE(browser.report.find("\"ended\":{\"state\":\"ended\""), std::string::npos) << "any key ends the run";
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ public:
     void restoreTextScreen() override;
     void writeStandardOutput(std::string_view text) override;
     void snapshotPoint(const Surface&) override {}
+    // marksShown keeps the Platform's default for now: the page's GPX download will take the marks
+    // here and put its link into the page's downloads (shell.html).
 
 private:
     Font font_;

@@ -4,8 +4,9 @@
 //
 //   node page_run.cjs PAGE SCRIPT.json OUTPUT_DIR
 //
-// SCRIPT.json: [{"keys": "54\n0\n", "capture": "form"}, ...]; "\n" types Enter, characters beyond
-// the US keyboard (such as "ä") are typed as a keyboard's input method would. Each capture is
+// SCRIPT.json: [{"actions": [["type", "54\n"], ["press", "Control+c"]], "capture": "form"}, ...]:
+// "type" types a text ("\n" is Enter; characters beyond the US keyboard, such as "ä", arrive as an
+// input method delivers them), "press" presses one key by its name. Each capture is
 // OUTPUT_DIR/NAME.rgba (640x480x4 bytes). OUTPUT_DIR/report.json says how long the first prompt
 // took, the run's state and the page line at each capture, and any request that went beyond the
 // page itself.
@@ -56,7 +57,9 @@ async function main() {
     await settled(page);
     report.firstPromptMs = Date.now() - start;
     for (const step of steps) {
-      if (step.keys) await page.keyboard.type(step.keys);
+      for (const [kind, text] of step.actions) {
+        if (kind === 'press') await page.keyboard.press(text); else await page.keyboard.type(text);
+      }
       await settled(page);
       if (!step.capture) continue;
       fs.writeFileSync(path.join(outputDir, step.capture + '.rgba'), await canvasPixels(page));

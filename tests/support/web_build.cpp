@@ -4,8 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
-
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
 
 namespace molvekan::testing {
@@ -14,18 +13,10 @@ std::filesystem::path webBuildDirectory() { return MOLVEKAN_WEB_BUILD_DIR; }
 std::filesystem::path webPage() { return webBuildDirectory() / "molvekan.html"; }
 std::filesystem::path webArithmeticProbe() { return webBuildDirectory() / "molvekan_cross_build_probe.js"; }
 
-std::filesystem::path freshTemporaryDirectory(const std::string& stem) {
-    static std::atomic<int> counter{0};
-    const auto dir = std::filesystem::temp_directory_path() /
-                     (stem + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 NodeRun runNode(const std::vector<std::string>& arguments) {
     NodeRun run;
-    const std::filesystem::path log = freshTemporaryDirectory("molvekan-node") / "output.txt";
+    const ScratchDirectory scratch;
+    const std::filesystem::path log = scratch / "output.txt";
     const pid_t child = ::fork();
     if (child == 0) {
         const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -43,8 +34,6 @@ NodeRun runNode(const std::vector<std::string>& arguments) {
     ::waitpid(child, &status, 0);
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     run.output = readFile(log).value_or("");
-    std::error_code ignored;
-    std::filesystem::remove_all(log.parent_path(), ignored);
     return run;
 }
 

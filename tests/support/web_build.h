@@ -20,7 +20,4 @@ struct NodeRun {
 // Runs `node` with the arguments (each passed as it is, no shell in between).
 NodeRun runNode(const std::vector<std::string>& arguments);
 
-// A fresh, empty directory of the system's temporary files, removed again by the caller.
-std::filesystem::path freshTemporaryDirectory(const std::string& stem);
-
 }  // namespace molvekan::testing
