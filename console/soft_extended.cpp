@@ -83,45 +83,41 @@ std::strong_ordering SoftExtended::compareMagnitudes(const SoftExtended& a, cons
     return a.significand_ <=> b.significand_;
 }
 
-// The smaller operand is shifted into a 128-bit window below the larger one, which takes the
-// upper 127 bits so that the sum cannot carry out; bits shifted out of the window are sticky.
-SoftExtended SoftExtended::addMagnitudes(bool negative, const SoftExtended& larger, const SoftExtended& smaller) {
-    const Wide top = Wide{larger.significand_} << 63;
+// The two operands in one 128-bit window: the larger takes the upper 127 bits, so that a sum
+// cannot carry out, and the smaller is shifted in below it; bits shifted out of the window are sticky.
+struct SoftExtended::Aligned {
+    Wide larger;
+    Wide smaller;
+    bool sticky;
+};
+
+SoftExtended::Aligned SoftExtended::aligned(const SoftExtended& larger, const SoftExtended& smaller) {
+    Aligned window{Wide{larger.significand_} << 63, 0, false};
+    if (smaller.isZero()) return window;
     const long long distance = static_cast<long long>(larger.exponent_) - smaller.exponent_;
-    Wide low = 0;
-    bool sticky = false;
-    if (!smaller.isZero()) {
-        const Wide placed = Wide{smaller.significand_} << 63;
-        if (distance >= 128) {
-            sticky = true;
-        } else {
-            low = placed >> distance;
-            sticky = distance > 0 && (placed & ((Wide{1} << distance) - 1)) != 0;
-        }
+    const Wide placed = Wide{smaller.significand_} << 63;
+    if (distance >= 128) {
+        window.sticky = true;
+    } else {
+        window.smaller = placed >> distance;
+        window.sticky = distance > 0 && (placed & ((Wide{1} << distance) - 1)) != 0;
     }
-    return rounded(negative, larger.exponent_ - 63, top + low, sticky);
+    return window;
+}
+
+SoftExtended SoftExtended::addMagnitudes(bool negative, const SoftExtended& larger, const SoftExtended& smaller) {
+    const Aligned w = aligned(larger, smaller);
+    return rounded(negative, larger.exponent_ - 63, w.larger + w.smaller, w.sticky);
 }
 
 // When bits of the smaller operand fall below the window, the true difference lies strictly
 // between the window's difference minus one and that difference: one less, with the rest sticky.
 SoftExtended SoftExtended::subtractMagnitudes(bool negative, const SoftExtended& larger,
                                               const SoftExtended& smaller) {
-    const Wide top = Wide{larger.significand_} << 63;
-    const long long distance = static_cast<long long>(larger.exponent_) - smaller.exponent_;
-    Wide low = 0;
-    bool sticky = false;
-    if (!smaller.isZero()) {
-        const Wide placed = Wide{smaller.significand_} << 63;
-        if (distance >= 128) {
-            sticky = true;
-        } else {
-            low = placed >> distance;
-            sticky = distance > 0 && (placed & ((Wide{1} << distance) - 1)) != 0;
-        }
-    }
-    const Wide difference = top - low - (sticky ? 1 : 0);
+    const Aligned w = aligned(larger, smaller);
+    const Wide difference = w.larger - w.smaller - (w.sticky ? 1 : 0);
     // An exact cancellation gives +0 under rounding to nearest.
-    return rounded(difference == 0 ? false : negative, larger.exponent_ - 63, difference, sticky);
+    return rounded(difference == 0 ? false : negative, larger.exponent_ - 63, difference, w.sticky);
 }
 
 SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) {

@@ -45,6 +45,8 @@ private:
 
     // ±wide × 2^exponent rounded to 64 bits; `sticky` says that non-zero bits lie below `wide`.
     static SoftExtended rounded(bool negative, int exponent, Wide wide, bool sticky);
+    struct Aligned;
+    static Aligned aligned(const SoftExtended& larger, const SoftExtended& smaller);
     static SoftExtended addMagnitudes(bool negative, const SoftExtended& larger, const SoftExtended& smaller);
     static SoftExtended subtractMagnitudes(bool negative, const SoftExtended& larger, const SoftExtended& smaller);
     // Compares |a| and |b|.

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "tests/cross_build/cross_build_trace.h"
+#include "tests/support/random_singles.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
 #include "tests/support/web_build.h"
@@ -20,14 +21,7 @@ namespace molvekan::testing {
 namespace {
 
 using cross_build::Probe;
-
-std::string hexOf(float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    char text[12];
-    std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(bits));
-    return text;
-}
+using cross_build::singleBits;
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -76,18 +70,9 @@ std::string entryLine(const std::array<float, 6>& entry) {
     std::string line;
     for (const float value : entry) {
         if (!line.empty()) line += ' ';
-        line += hexOf(value);
+        line += singleBits(value);
     }
     return line;
-}
-
-float anySingle(std::mt19937_64& random) {
-    float value = 0;
-    do {
-        const auto bits = static_cast<std::uint32_t>(random());
-        std::memcpy(&value, &bits, sizeof value);
-    } while (!std::isfinite(value));
-    return value;
 }
 
 // As a user types them: whole numbers, or two decimals, or any value in the range.
@@ -127,7 +112,7 @@ std::vector<std::string> geometryInputs() {
     }
     for (int i = 0; i < 20000; ++i) {
         std::array<float, 6> entry{};
-        for (float& value : entry) value = random() % 2 == 0 ? anySingle(random) : typed(random, -1e6, 1e6);
+        for (float& value : entry) value = random() % 2 == 0 ? anyFiniteSingle(random) : typed(random, -1e6, 1e6);
         inputs.push_back(entryLine(entry));
     }
     return inputs;
@@ -162,7 +147,7 @@ std::vector<std::string> numberInputs() {
     }
     char text[64];
     for (int i = 0; i < 30000; ++i) {
-        const float value = anySingle(random);
+        const float value = anyFiniteSingle(random);
         const float next = std::nextafter(value, INFINITY);
         // Halfway between two Singles, exactly, and the shortest forms around a value.
         std::snprintf(text, sizeof text, "%.40g", (static_cast<double>(value) + next) / 2);
@@ -185,10 +170,10 @@ std::vector<std::string> templateInputs() {
     std::vector<std::string> inputs;
     std::mt19937_64 random(56);
     for (const std::string& t : templates) {
-        for (const float value : edges) inputs.push_back(t + "|" + hexOf(value));
+        for (const float value : edges) inputs.push_back(t + "|" + singleBits(value));
         for (int i = 0; i < 4000; ++i) {
-            const float value = i % 2 == 0 ? anySingle(random) : typed(random, -2000, 2000) + 0.005f;
-            inputs.push_back(t + "|" + hexOf(value));
+            const float value = i % 2 == 0 ? anyFiniteSingle(random) : typed(random, -2000, 2000) + 0.005f;
+            inputs.push_back(t + "|" + singleBits(value));
         }
     }
     return inputs;

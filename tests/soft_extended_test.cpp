@@ -11,6 +11,7 @@
 
 #include "console/soft_extended.h"
 #include "console/soft_trig.h"
+#include "tests/support/random_singles.h"
 
 static_assert(LDBL_MANT_DIG == 64, "these tests compare with the 80-bit long double");
 
@@ -58,14 +59,7 @@ public:
         return (generator_() & 1) != 0 ? -magnitude : magnitude;
     }
 
-    long double randomSingle() {
-        float value = 0;
-        do {
-            const auto bits = static_cast<std::uint32_t>(generator_());
-            std::memcpy(&value, &bits, sizeof value);
-        } while (!std::isfinite(value));
-        return value;
-    }
+    long double randomSingle() { return anyFiniteSingle(generator_); }
 
     std::uint64_t raw() { return generator_(); }
 

@@ -38,14 +38,6 @@ private:
     Font font_{};
 };
 
-std::string hexOf(Single value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    char text[12];
-    std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(bits));
-    return text;
-}
-
 Single singleOf(std::string_view hex) {
     const auto bits = static_cast<std::uint32_t>(std::strtoul(std::string(hex).c_str(), nullptr, 16));
     Single value = 0;
@@ -87,14 +79,14 @@ std::string traceGeometry(std::string_view line) {
     std::string trace;
     for (const Single value : stores) {
         if (!trace.empty()) trace += ' ';
-        trace += hexOf(value);
+        trace += singleBits(value);
     }
     return trace + ending;
 }
 
 std::string traceNumber(std::string_view line) {
     const NumberConversion result = convertNumber(line);
-    if (result.accepted) return "= " + hexOf(result.value);
+    if (result.accepted) return "= " + singleBits(result.value);
     return "refused " + std::to_string(static_cast<int>(result.message));
 }
 
@@ -108,6 +100,14 @@ std::string traceTemplate(std::string_view line) {
 }
 
 }  // namespace
+
+std::string singleBits(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    char text[12];
+    std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(bits));
+    return text;
+}
 
 std::optional<Probe> probeNamed(std::string_view name) {
     if (name == "geometry") return Probe::Geometry;

@@ -15,6 +15,9 @@ enum class Probe { Geometry, Numbers, Templates };
 
 std::optional<Probe> probeNamed(std::string_view name);
 
+// A Single as the eight hex digits of its bits, the form the inputs and results use.
+std::string singleBits(float value);
+
 // Input lines: geometry "LLLLLLLL ×6" (hex bits of start latitude degrees and minutes, longitude
 // degrees and minutes, course, leg length); numbers: the typed line itself; templates:
 // "TEMPLATE|HHHHHHHH".
