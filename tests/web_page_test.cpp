@@ -3,7 +3,8 @@
 // included, and the canvas read back at each prompt must equal the headless snapshot of the same
 // keys pixel for pixel; in the input cursor's cell the picture is the snapshot with the cursor
 // XOR-ed in. After the closing Enter the page shows the cleared picture and its line, and Enter
-// starts a new run; a break shows the key prompt as on a console.
+// starts a new run; a break shows the key prompt as on a console; the bell is a square wave; the
+// picture is re-fitted when the window changes.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -188,18 +189,20 @@ TEST(WebPageTest, AWholeRunShowsTheHeadlessSnapshotsPixelForPixel) {
     }
     EXPECT_NE(browser.report.find("\"ended\":{\"state\":\"ended\",\"pageLine\":\"Programm beendet"), std::string::npos)
         << "the line to start again";
-    EXPECT_NE(browser.report.find("\"restarted\":{\"state\":\"waiting\",\"pageLine\":\"\"}"), std::string::npos);
+    EXPECT_NE(browser.report.find("\"restarted\":{\"state\":\"waiting\",\"pageLine\":\"\","), std::string::npos);
 }
 
 TEST(WebPageTest, EditingKeysAndTheBreakWorkAsOnAConsole) {
-    // 5, Left, Ins, 4, End, x, Backspace, Enter gives 45; the same keys as a terminal sends them.
-    const ProgramRun headless = runProgramHeadless("5\x1b[D\x1b[2~4\x1b[Fx\b\n0\n10\n0\n0\n1\nj\x03");
+    // Up (the bell), 5, Left, Ins, 4, End, x, Backspace, Enter gives 45; the same keys as a
+    // terminal sends them.
+    const ProgramRun headless = runProgramHeadless("\x1b[A5\x1b[D\x1b[2~4\x1b[Fx\b\n0\n10\n0\n0\n1\nj\x03");
     ASSERT_GE(headless.snapshotTexts.size(), 7u);
     const BrowserRun browser = runInBrowser({
-        {{{"type", "5"}, {"press", "ArrowLeft"}, {"press", "Insert"}, {"type", "4"}, {"press", "End"},
-          {"type", "x"}, {"press", "Backspace"}, {"press", "Enter"}},
+        {{{"press", "ArrowUp"}, {"type", "5"}, {"press", "ArrowLeft"}, {"press", "Insert"}, {"type", "4"},
+          {"press", "End"}, {"type", "x"}, {"press", "Backspace"}, {"press", "Enter"}},
          "edited"},
-        {{{"type", "0\n10\n0\n0\n1\n"}}, "confirmation"},
+        // A larger window takes the picture at two device pixels per picture pixel.
+        {{{"type", "0\n10\n0\n0\n1\n"}, {"viewport", "1400x1100"}}, "confirmation"},
         {{{"type", "j"}, {"press", "Control+c"}}, "break"},
         {{{"type", "a"}}, "ended"},
     });
@@ -211,6 +214,11 @@ TEST(WebPageTest, EditingKeysAndTheBreakWorkAsOnAConsole) {
         SCOPED_TRACE("confirmation");
         expectPicture(browser.canvases.at("confirmation"), snapshotPicture(headless, 7), cursorAt(30, 52, 14));
     }
+    EXPECT_NE(browser.report.find("\"edited\":{\"state\":\"waiting\",\"pageLine\":\"\",\"pictureSize\":\"640px 480px\","
+                                  "\"tones\":[{\"type\":\"square\",\"hertz\":800}]}"),
+              std::string::npos)
+        << "one tone for Up, the picture at one device pixel per picture pixel in 800x600";
+    EXPECT_NE(browser.report.find("\"pictureSize\":\"1280px 960px\""), std::string::npos) << "re-fitted to 1400x1100";
     // The key prompt waits on the page as on a console; the headless run has none to compare.
     const Surface broken = surfaceOf(browser.canvases.at("break"));
     EXPECT_EQ(cellsText(broken, 30, 50, 59), "? j*Break*");

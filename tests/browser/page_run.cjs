@@ -6,16 +6,36 @@
 //
 // SCRIPT.json: [{"actions": [["type", "54\n"], ["press", "Control+c"]], "capture": "form"}, ...]:
 // "type" types a text ("\n" is Enter; characters beyond the US keyboard, such as "ä", arrive as an
-// input method delivers them), "press" presses one key by its name. Each capture is
+// input method delivers them), "press" presses one key by its name, "viewport" resizes the window
+// ("1400x1100"). Each capture is
 // OUTPUT_DIR/NAME.rgba (640x480x4 bytes). OUTPUT_DIR/report.json says how long the first prompt
-// took, the run's state and the page line at each capture, and any request that went beyond the
-// page itself.
+// took, at each capture the run's state, the page line, the picture's size on the page and the
+// tones sounded so far, and any request that went beyond the page itself.
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const { chromium } = require('playwright-core');
 
 const WAIT_MS = 20000;
+
+// Counts the tones the page starts, with their wave form and pitch.
+function recordTones() {
+  window.molvekanTonesHeard = [];
+  const start = OscillatorNode.prototype.start;
+  OscillatorNode.prototype.start = function (...args) {
+    window.molvekanTonesHeard.push({ type: this.type, hertz: this.frequency.value });
+    return start.apply(this, args);
+  };
+}
+
+async function perform(page, [kind, text]) {
+  if (kind === 'press') return page.keyboard.press(text);
+  if (kind === 'viewport') {
+    const [width, height] = text.split('x').map(Number);
+    return page.setViewportSize({ width, height });
+  }
+  return page.keyboard.type(text);
+}
 
 async function canvasPixels(page) {
   const base64 = await page.evaluate(() => {
@@ -47,6 +67,7 @@ async function main() {
   const report = { outsideRequests: [], pageErrors: [], captures: {} };
   try {
     const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
+    await page.addInitScript(recordTones);
     page.on('request', (request) => {
       const url = request.url();
       if (!url.startsWith('file:') && !url.startsWith('data:')) report.outsideRequests.push(url);
@@ -57,15 +78,16 @@ async function main() {
     await settled(page);
     report.firstPromptMs = Date.now() - start;
     for (const step of steps) {
-      for (const [kind, text] of step.actions) {
-        if (kind === 'press') await page.keyboard.press(text); else await page.keyboard.type(text);
-      }
+      for (const action of step.actions) await perform(page, action);
       await settled(page);
       if (!step.capture) continue;
       fs.writeFileSync(path.join(outputDir, step.capture + '.rgba'), await canvasPixels(page));
       report.captures[step.capture] = await page.evaluate(() => ({
         state: document.body.dataset.state,
         pageLine: document.getElementById('page-message').textContent,
+        pictureSize: getComputedStyle(document.getElementById('picture')).width + ' ' +
+                     getComputedStyle(document.getElementById('picture')).height,
+        tones: window.molvekanTonesHeard,
       }));
     }
   } finally {
