@@ -158,6 +158,18 @@ RgbPicture snapshotPicture(const ProgramRun& headless, int number) {
 
 constexpr CursorOverlay cursorAt(int row, int column, std::uint8_t colour) { return {true, row, column, false, colour}; }
 
+// One file to copy: the program inlined as data, no script, style or picture fetched from elsewhere.
+TEST(WebPageTest, IsOneSelfContainedFileOfAtMostOneMegabyte) {
+    const std::optional<std::string> page = readFile(webPage());
+    ASSERT_TRUE(page.has_value()) << webPage() << " is missing: build it first (make web)";
+    EXPECT_LE(page->size(), 1024u * 1024u);
+    EXPECT_NE(page->find("<title>molvekan</title>"), std::string::npos);
+    EXPECT_NE(page->find("data:application/octet-stream;base64,"), std::string::npos) << "the program inside";
+    for (const char* reference : {"src=", "href=", "@import", "url("}) {
+        EXPECT_EQ(page->find(reference), std::string::npos) << reference;
+    }
+}
+
 TEST(WebPageTest, AWholeRunShowsTheHeadlessSnapshotsPixelForPixel) {
     // A refused answer with an umlaut stays on row 30 while rows 1 to 29 scroll.
     const ProgramRun headless = runProgramHeadless("54\n0\n10\n0\n0\n1\n\xC3\xA4,x\nj\n\n");
@@ -194,15 +206,16 @@ TEST(WebPageTest, AWholeRunShowsTheHeadlessSnapshotsPixelForPixel) {
 
 TEST(WebPageTest, EditingKeysAndTheBreakWorkAsOnAConsole) {
     // Up (the bell), 5, Left, Ins, 4, End, x, Backspace, Enter gives 45; the same keys as a
-    // terminal sends them.
-    const ProgramRun headless = runProgramHeadless("\x1b[A5\x1b[D\x1b[2~4\x1b[Fx\b\n0\n10\n0\n0\n1\nj\x03");
+    // terminal sends them. The minutes, 30, come from an on-screen keyboard composing them.
+    const ProgramRun headless = runProgramHeadless("\x1b[A5\x1b[D\x1b[2~4\x1b[Fx\b\n30\n10\n0\n0\n1\nj\x03");
     ASSERT_GE(headless.snapshotTexts.size(), 7u);
     const BrowserRun browser = runInBrowser({
         {{{"press", "ArrowUp"}, {"type", "5"}, {"press", "ArrowLeft"}, {"press", "Insert"}, {"type", "4"},
           {"press", "End"}, {"type", "x"}, {"press", "Backspace"}, {"press", "Enter"}},
          "edited"},
         // A larger window takes the picture at two device pixels per picture pixel.
-        {{{"type", "0\n10\n0\n0\n1\n"}, {"viewport", "1400x1100"}}, "confirmation"},
+        {{{"compose", "30"}, {"press", "Enter"}, {"type", "10\n0\n0\n1\n"}, {"viewport", "1400x1100"}},
+         "confirmation"},
         {{{"type", "j"}, {"press", "Control+c"}}, "break"},
         {{{"type", "a"}}, "ended"},
     });

@@ -125,15 +125,31 @@ Module.molvekanPage = (function () {
     queueKey(packed);
   }
 
-  // What an on-screen keyboard (or an input method) puts into the field, character by character.
-  function takeFieldText() {
-    const text = field.value;
-    field.value = '';
-    if (!running) return;
+  // What an on-screen keyboard (or an input method) puts into the field goes to the program as
+  // it changes: new characters as typed, characters taken back as Backspace. While a word is being
+  // composed the field keeps it; otherwise the field is emptied after each change.
+  let forwarded = '';
+
+  function keysOf(text) {
+    const packed = [];
     for (const character of text) {
-      const packed = translate(character === '\n' ? 'Enter' : character, 0);
-      if (packed !== 0) queueKey(packed);
+      const key = translate(character === '\n' ? 'Enter' : character, 0);
+      if (key !== 0) packed.push(key);
     }
+    return packed;
+  }
+
+  function forwardFieldText(composing) {
+    const text = field.value;
+    let common = 0;
+    while (common < forwarded.length && common < text.length && forwarded[common] === text[common]) ++common;
+    if (running) {
+      const backspace = translate('Backspace', 0);
+      for (let i = keysOf(forwarded.slice(common)).length; i > 0; --i) queueKey(backspace);
+      for (const key of keysOf(text.slice(common))) queueKey(key);
+    }
+    forwarded = composing ? text : '';
+    if (!composing) field.value = '';
   }
 
   function onBeforeInput(event) {
@@ -143,9 +159,7 @@ Module.molvekanPage = (function () {
     }
   }
 
-  function onInput(event) {
-    if (!event.isComposing) takeFieldText();
-  }
+  function onInput(event) { forwardFieldText(event.isComposing); }
 
   function onPointerDown() {
     startAudio();
@@ -174,8 +188,10 @@ Module.molvekanPage = (function () {
   window.addEventListener('keydown', onKeyDown);
   field.addEventListener('beforeinput', onBeforeInput);
   field.addEventListener('input', onInput);
-  field.addEventListener('compositionend', takeFieldText);
+  field.addEventListener('compositionend', function () { forwardFieldText(false); });
   canvas.addEventListener('pointerdown', onPointerDown);
+  // Some touch browsers bring up their keyboard only for a focus given in a click.
+  canvas.addEventListener('click', function () { field.focus({ preventScroll: true }); });
   pageLine.addEventListener('pointerdown', onPointerDown);
   fit();
   field.focus({ preventScroll: true });

@@ -6,8 +6,9 @@
 //
 // SCRIPT.json: [{"actions": [["type", "54\n"], ["press", "Control+c"]], "capture": "form"}, ...]:
 // "type" types a text ("\n" is Enter; characters beyond the US keyboard, such as "ä", arrive as an
-// input method delivers them), "press" presses one key by its name, "viewport" resizes the window
-// ("1400x1100"). Each capture is
+// input method delivers them), "press" presses one key by its name, "compose" types a text the way
+// an on-screen keyboard composes a word (growing one character at a time, then committed), and
+// "viewport" resizes the window ("1400x1100"). Each capture is
 // OUTPUT_DIR/NAME.rgba (640x480x4 bytes). OUTPUT_DIR/report.json says how long the first prompt
 // took, at each capture the run's state, the page line, the picture's size on the page and the
 // tones sounded so far, and any request that went beyond the page itself.
@@ -28,8 +29,20 @@ function recordTones() {
   };
 }
 
+async function compose(page, text) {
+  const session = await page.context().newCDPSession(page);
+  const characters = Array.from(text);
+  for (let n = 1; n <= characters.length; ++n) {
+    const part = characters.slice(0, n).join('');
+    await session.send('Input.imeSetComposition', { text: part, selectionStart: part.length, selectionEnd: part.length });
+  }
+  await session.send('Input.insertText', { text });
+  await session.detach();
+}
+
 async function perform(page, [kind, text]) {
   if (kind === 'press') return page.keyboard.press(text);
+  if (kind === 'compose') return compose(page, text);
   if (kind === 'viewport') {
     const [width, height] = text.split('x').map(Number);
     return page.setViewportSize({ width, height });
