@@ -28,16 +28,26 @@ Module.molvekanPage = (function () {
 
   function setState(state) { document.body.dataset.state = state; }
 
-  // The largest whole number of device pixels per picture pixel that fits; a window too small
-  // even for one gets the largest picture that fits.
+  // The largest whole number of device pixels per picture pixel that fits above the page line,
+  // placed on whole device pixels so that every picture pixel covers the same square; a window too
+  // small even for one device pixel per picture pixel gets the largest picture that fits.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const width = window.innerWidth;
-    const height = window.innerHeight - pageLine.offsetHeight;
-    const scale = Math.floor(Math.min(width * ratio / WIDTH, height * ratio / HEIGHT));
-    const cssWidth = scale >= 1 ? WIDTH * scale / ratio : Math.max(1, Math.min(width, height * WIDTH / HEIGHT));
-    canvas.style.width = cssWidth + 'px';
-    canvas.style.height = cssWidth * HEIGHT / WIDTH + 'px';
+    const width = window.innerWidth * ratio;
+    const height = (window.innerHeight - pageLine.offsetHeight) * ratio;
+    const scale = Math.floor(Math.min(width / WIDTH, height / HEIGHT));
+    const pictureWidth = scale >= 1 ? WIDTH * scale : Math.max(1, Math.floor(Math.min(width, height * WIDTH / HEIGHT)));
+    const pictureHeight = scale >= 1 ? HEIGHT * scale : Math.floor(pictureWidth * HEIGHT / WIDTH);
+    canvas.style.width = pictureWidth / ratio + 'px';
+    canvas.style.height = pictureHeight / ratio + 'px';
+    canvas.style.left = Math.floor((width - pictureWidth) / 2) / ratio + 'px';
+    canvas.style.top = Math.floor(Math.max(0, height - pictureHeight) / 2) / ratio + 'px';
+  }
+
+  // A change of the device pixel ratio (another screen, the zoom) re-fits as a resize does.
+  function watchPixelRatio() {
+    const query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    query.addEventListener('change', function () { fit(); watchPixelRatio(); }, { once: true });
   }
 
   function startAudio() {
@@ -194,6 +204,7 @@ Module.molvekanPage = (function () {
   canvas.addEventListener('click', function () { field.focus({ preventScroll: true }); });
   pageLine.addEventListener('pointerdown', onPointerDown);
   fit();
+  watchPixelRatio();
   field.focus({ preventScroll: true });
 
   Module.onRuntimeInitialized = function () {
