@@ -10,6 +10,8 @@ namespace {
 // Below 2^-33 in magnitude, sin x rounds to x and cos x to 1: x^3/6 and x^2/2 stay under a
 // quarter of the last place.
 constexpr int kSmallArgumentExponent = -33 - 63;
+// From 2^62 on, the whole turns of an argument no longer fit the fixed point's whole units.
+constexpr int kLargestArgumentExponent = 61 - 63;
 
 // Every result is within this many units of the last fraction bit of the true value: the
 // reduction loses at most 2^31 units times pi/2, the series a few hundred.
@@ -160,6 +162,7 @@ SoftExtended evaluateRounded(Function function, const SoftExtended& x) {
     if (x.isZero() || x.exponent() < kSmallArgumentExponent) {
         return function == Function::Sine ? x : SoftExtended(1.0f);
     }
+    if (x.exponent() > kLargestArgumentExponent) return function == Function::Sine ? SoftExtended(0.0f) : SoftExtended(1.0f);
     if (const auto first = evaluate<kFirstLimbs>(function, x, false)) return *first;
     if (const auto second = evaluate<kSecondLimbs>(function, x, false)) return *second;
     return *evaluate<kLastLimbs>(function, x, true);

@@ -2,6 +2,7 @@
 // to even) for every argument up to 2^31 in magnitude, the range the program allows. The argument
 // is reduced by pi/2 and the series summed in fixed point far beyond 64 bits; when the result lies
 // too close to a rounding boundary for that precision, the work is repeated with more bits.
+// Arguments from 2^62 on lie outside their domain and give 0 and 1.
 #pragma once
 
 #include "console/soft_extended.h"

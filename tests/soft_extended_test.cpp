@@ -192,6 +192,8 @@ TEST(SoftExtendedTest, SineAndCosineAreCorrectlyRounded) {
     EXPECT_TRUE(sameBits(toLongDouble(tiny), sine(tiny)));
     EXPECT_TRUE(sameBits(1.0L, cosine(tiny)));
     EXPECT_TRUE(sameBits(-0.0L, sine(SoftExtended(-0.0f))));
+    EXPECT_TRUE(sameBits(0.0L, sine(SoftExtended(std::ldexp(1.0f, 70))))) << "beyond the domain";
+    EXPECT_TRUE(sameBits(1.0L, cosine(SoftExtended(-std::ldexp(1.0f, 62)))));
 }
 
 long double unitsApart(long double a, long double b) {

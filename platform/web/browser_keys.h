@@ -1,10 +1,8 @@
-// The browser's key events as the keys of a PC keyboard. A key event names its key as the
-// browser's `key` value: one typed character ("a", "ä", " "), or a key name ("Enter", "ArrowLeft",
-// "F5"). Characters go through their code page 437 byte; Ctrl with a letter gives the byte 1..26,
-// Alt with a letter or top-row key the named Alt key; the editing and function keys keep Shift,
-// Ctrl and Alt. Ctrl-C is the byte 3 and Ctrl-Pause (which some systems call "Cancel") Ctrl-Break.
-// Events that are no key of the keyboard (Shift alone, a dead key) give nothing, and the browser
-// keeps them. Keys cross to the page's script packed into one number.
+// The browser's key events as the keys of a PC keyboard. An event names its key by the browser's
+// `key` value: a typed character ("ä"), which goes through its code page 437 byte, or a key name
+// ("ArrowLeft", "F5"). Ctrl with a letter gives the byte 1..26, Alt with a letter the named Alt key,
+// Ctrl-Pause ("Cancel" on some systems) Ctrl-Break; events that are no key (Shift alone, a dead
+// key) give nothing. Keys cross to the page's script packed into one number.
 #pragma once
 
 #include <cstdint>
