@@ -20,7 +20,7 @@ struct BrowserKeyCase {
 };
 
 constexpr Key altKey(ExtendedKey key, char byte) {
-    return Key{Key::Kind::Extended, static_cast<std::uint8_t>(byte), key, modifier::kAlt};
+    return Key{Key::Kind::Named, static_cast<std::uint8_t>(byte), key, modifier::kAlt};
 }
 
 const BrowserKeyCase kCases[] = {

@@ -90,9 +90,9 @@ std::optional<Key> characterKey(char32_t c, unsigned modifiers) {
     if (has(modifiers, browser_modifier::kCtrl) && !altGraph) return ctrlCharacter(c);
     if (has(modifiers, browser_modifier::kAlt) && !altGraph) {
         const auto ascii = static_cast<std::uint8_t>(c);
-        if (isAsciiLetter(c)) return Key{Key::Kind::Extended, ascii, X::Letter, modifier::kAlt};
+        if (isAsciiLetter(c)) return Key{Key::Kind::Named, ascii, X::Letter, modifier::kAlt};
         if (c < 0x80 && kTopRowKeys.find(static_cast<char>(c)) != std::string_view::npos) {
-            return Key{Key::Kind::Extended, ascii, X::TopRow, modifier::kAlt};
+            return Key{Key::Kind::Named, ascii, X::TopRow, modifier::kAlt};
         }
         // Other characters typed with Alt (Option on some systems) are characters.
     }
