@@ -41,9 +41,9 @@ SoftExtended SoftExtended::rounded(bool negative, int exponent, Wide wide, bool 
     SoftExtended result;
     result.negative_ = negative;
     if (wide == 0) return result;
-    const int width = 128 - (static_cast<std::uint64_t>(wide >> 64) != 0
-                                 ? std::countl_zero(static_cast<std::uint64_t>(wide >> 64))
-                                 : 64 + std::countl_zero(static_cast<std::uint64_t>(wide)));
+    const int width =
+        128 - (static_cast<std::uint64_t>(wide >> 64) != 0 ? std::countl_zero(static_cast<std::uint64_t>(wide >> 64))
+                                                           : 64 + std::countl_zero(static_cast<std::uint64_t>(wide)));
     if (width <= kSignificandBits) {
         const int shift = kSignificandBits - width;
         result.significand_ = static_cast<std::uint64_t>(wide) << shift;
@@ -112,8 +112,7 @@ SoftExtended SoftExtended::addMagnitudes(bool negative, const SoftExtended& larg
 
 // When bits of the smaller operand fall below the window, the true difference lies strictly
 // between the window's difference minus one and that difference: one less, with the rest sticky.
-SoftExtended SoftExtended::subtractMagnitudes(bool negative, const SoftExtended& larger,
-                                              const SoftExtended& smaller) {
+SoftExtended SoftExtended::subtractMagnitudes(bool negative, const SoftExtended& larger, const SoftExtended& smaller) {
     const Aligned w = aligned(larger, smaller);
     const Wide difference = w.larger - w.smaller - (w.sticky ? 1 : 0);
     // An exact cancellation gives +0 under rounding to nearest.
@@ -173,7 +172,8 @@ SoftExtended SoftExtended::floor() const {
     if (isZero() || exponent_ >= 0) return *this;
     const int fractionBits = -exponent_;
     const std::uint64_t whole = fractionBits >= kSignificandBits ? 0 : significand_ >> fractionBits;
-    const bool hasFraction = fractionBits >= kSignificandBits || (significand_ << (kSignificandBits - fractionBits)) != 0;
+    const bool hasFraction =
+        fractionBits >= kSignificandBits || (significand_ << (kSignificandBits - fractionBits)) != 0;
     const Wide magnitude = Wide{whole} + (negative_ && hasFraction ? 1 : 0);
     return rounded(negative_, 0, magnitude, false);
 }
@@ -203,7 +203,8 @@ float SoftExtended::toSingle() const {
                 bits |= static_cast<std::uint32_t>(kSingleBiasedInfinity) << kSingleFractionBits;
             } else {
                 const std::uint64_t fraction = kept & ((std::uint64_t{1} << kSingleFractionBits) - 1);
-                bits |= static_cast<std::uint32_t>(biased) << kSingleFractionBits | static_cast<std::uint32_t>(fraction);
+                bits |=
+                    static_cast<std::uint32_t>(biased) << kSingleFractionBits | static_cast<std::uint32_t>(fraction);
             }
         }
     }

@@ -90,7 +90,8 @@ WideFixed<N> fixedFrom(const SoftExtended& magnitude) {
     const int limb = shift / 64;
     const int bit = shift % 64;
     fixed.limbs[static_cast<std::size_t>(limb)] = magnitude.significand() << bit;
-    if (bit != 0 && limb + 1 < N) fixed.limbs[static_cast<std::size_t>(limb + 1)] = magnitude.significand() >> (64 - bit);
+    if (bit != 0 && limb + 1 < N)
+        fixed.limbs[static_cast<std::size_t>(limb + 1)] = magnitude.significand() >> (64 - bit);
     return fixed;
 }
 
@@ -162,7 +163,8 @@ SoftExtended evaluateRounded(Function function, const SoftExtended& x) {
     if (x.isZero() || x.exponent() < kSmallArgumentExponent) {
         return function == Function::Sine ? x : SoftExtended(1.0f);
     }
-    if (x.exponent() > kLargestArgumentExponent) return function == Function::Sine ? SoftExtended(0.0f) : SoftExtended(1.0f);
+    if (x.exponent() > kLargestArgumentExponent)
+        return function == Function::Sine ? SoftExtended(0.0f) : SoftExtended(1.0f);
     if (const auto first = evaluate<kFirstLimbs>(function, x, false)) return *first;
     if (const auto second = evaluate<kSecondLimbs>(function, x, false)) return *second;
     return *evaluate<kLastLimbs>(function, x, true);

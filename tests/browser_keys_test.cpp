@@ -23,6 +23,7 @@ constexpr Key altKey(ExtendedKey key, char byte) {
     return Key{Key::Kind::Named, static_cast<std::uint8_t>(byte), key, modifier::kAlt};
 }
 
+// clang-format off
 const BrowserKeyCase kCases[] = {
     {"a", 0, Key::character('a')},
     {"A", b::kShift, Key::character('A')},
@@ -70,10 +71,12 @@ const BrowserKeyCase kCases[] = {
     {"Unidentified", 0, std::nullopt},
     {"", 0, std::nullopt},
 };
+// clang-format on
 
 TEST(BrowserKeysTest, EventsBecomeTheKeysOfTheKeyboard) {
     for (const BrowserKeyCase& c : kCases) {
-        EXPECT_EQ(keyFromBrowser(c.key, c.modifiers), c.expected) << "key \"" << c.key << "\" modifiers " << c.modifiers;
+        EXPECT_EQ(keyFromBrowser(c.key, c.modifiers), c.expected)
+            << "key \"" << c.key << "\" modifiers " << c.modifiers;
     }
 }
 

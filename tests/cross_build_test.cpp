@@ -43,8 +43,8 @@ std::vector<std::string> webResults(const char* probeName, const std::vector<std
         std::ofstream in(dir / "input.txt", std::ios::binary);
         for (const std::string& line : inputs) in << line << '\n';
     }
-    const NodeRun run = runNode({webArithmeticProbe().string(), probeName, (dir / "input.txt").string(),
-                                 (dir / "output.txt").string()});
+    const NodeRun run = runNode(
+        {webArithmeticProbe().string(), probeName, (dir / "input.txt").string(), (dir / "output.txt").string()});
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     return linesOf(readFile(dir / "output.txt").value_or(""));
 }
@@ -106,9 +106,10 @@ std::vector<std::string> geometryInputs() {
     };
     std::mt19937_64 random(12);
     for (int i = 0; i < 100000; ++i) {
-        inputs.push_back(entryLine({typed(random, -90, 90), typed(random, 0, 60), typed(random, -180, 180),
-                                    typed(random, 0, 60), typed(random, i % 10 == 0 ? -1000 : 0, i % 10 == 0 ? 1000 : 360),
-                                    typed(random, 0, i % 10 == 0 ? 1000 : 20)}));
+        inputs.push_back(
+            entryLine({typed(random, -90, 90), typed(random, 0, 60), typed(random, -180, 180), typed(random, 0, 60),
+                       typed(random, i % 10 == 0 ? -1000 : 0, i % 10 == 0 ? 1000 : 360),
+                       typed(random, 0, i % 10 == 0 ? 1000 : 20)}));
     }
     for (int i = 0; i < 20000; ++i) {
         std::array<float, 6> entry{};
@@ -125,7 +126,8 @@ TEST(CrossBuildTest, TheGeometryStoresTheSameSinglesInBothBuilds) {
     EXPECT_EQ(native[0].substr(0, 17), "454A8000 00000000") << "the first worked example starts at 3240 minutes";
     // The inputs reach every way a computation ends.
     const auto count = [&](const std::string& what) {
-        return std::count_if(native.begin(), native.end(), [&](const std::string& l) { return l.find(what) != std::string::npos; });
+        return std::count_if(native.begin(), native.end(),
+                             [&](const std::string& l) { return l.find(what) != std::string::npos; });
     };
     EXPECT_GT(count(" fault 6 "), 0) << "Overflow";
     EXPECT_GT(count(" fault 5 "), 0) << "Illegal function call";
@@ -134,9 +136,41 @@ TEST(CrossBuildTest, TheGeometryStoresTheSameSinglesInBothBuilds) {
 
 std::vector<std::string> numberInputs() {
     std::vector<std::string> inputs = {
-        "", "1.5", "1,5", " 12 ", "1 2", "- 5", "12abc", "1e3", "1D3", "1E", ".5", ".", "-", "&H1F", "&HFFFF",
-        "&17", "&H", "12%", "1.5%", "3E38", "4E38", "1E400", "4E38x", "\x01", "2.675", "0.005", "1e-45", "1e-46",
-        "3.4028235E+38", "3.40282357E+38", "123456789012345678901234567890", "&HFFFFFFFF", "&o777", "32767%", "32768%",
+        "",
+        "1.5",
+        "1,5",
+        " 12 ",
+        "1 2",
+        "- 5",
+        "12abc",
+        "1e3",
+        "1D3",
+        "1E",
+        ".5",
+        ".",
+        "-",
+        "&H1F",
+        "&HFFFF",
+        "&17",
+        "&H",
+        "12%",
+        "1.5%",
+        "3E38",
+        "4E38",
+        "1E400",
+        "4E38x",
+        "\x01",
+        "2.675",
+        "0.005",
+        "1e-45",
+        "1e-46",
+        "3.4028235E+38",
+        "3.40282357E+38",
+        "123456789012345678901234567890",
+        "&HFFFFFFFF",
+        "&o777",
+        "32767%",
+        "32768%",
     };
     std::mt19937_64 random(34);
     constexpr std::string_view kAlphabet = "0123456789.+-eEdD&HhOo%!# ,x";
@@ -163,10 +197,11 @@ TEST(CrossBuildTest, NumbersTypedConvertTheSameInBothBuilds) {
 }
 
 std::vector<std::string> templateInputs() {
-    const std::vector<std::string> templates = {"  ##", "  ##.##", "  ###", "  #.##", " ##", " ###.##", " ###",
-                                                "#", ".##", "########.####", ""};
-    const float edges[] = {0, 0.5f, 2.5f, 12.345f, 59.995f, 180, -5, -0.004f, -0.5f, -12.25f, 123, 1234.567f,
-                           1e10f, -1e10f, 2.675f, 0.005f, 99.995f, 9.996f, 123456, 1234567, 1000000.125f, 1234567.5f};
+    const std::vector<std::string> templates = {"  ##", "  ##.##", "  ###", "  #.##",        " ##", " ###.##",
+                                                " ###", "#",       ".##",   "########.####", ""};
+    const float edges[] = {0,       0.5f,    2.5f,   12.345f,   59.995f,      180,       -5,     -0.004f,
+                           -0.5f,   -12.25f, 123,    1234.567f, 1e10f,        -1e10f,    2.675f, 0.005f,
+                           99.995f, 9.996f,  123456, 1234567,   1000000.125f, 1234567.5f};
     std::vector<std::string> inputs;
     std::mt19937_64 random(56);
     for (const std::string& t : templates) {

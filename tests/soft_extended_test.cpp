@@ -159,6 +159,7 @@ struct TrigCase {
 // Correctly rounded to 64 bits from 600-bit values: the first six are arguments where the C
 // library's sinl or cosl is one unit off; then multiples of pi/2 rounded to 64 bits (large k
 // included), where the result is the tiny remainder; then 2^31, 2^-32 and 1/2.
+// clang-format off
 constexpr TrigCase kTrigCases[] = {
     {{true, -55, 0xE8745CD06243D2ACULL}, {false, -68, 0xBEEDAAD5E60B47BDULL}, {false, -64, 0xFFB8C34382E31789ULL}},
     {{false, -64, 0x8055B36BABEF7604ULL}, {false, -65, 0xF60DA12CA0E8573FULL}, {false, -64, 0xE0801D4B51B93593ULL}},
@@ -179,6 +180,7 @@ constexpr TrigCase kTrigCases[] = {
     {{false, -95, 0x8000000000000000ULL}, {false, -95, 0x8000000000000000ULL}, {false, -63, 0x8000000000000000ULL}},
     {{false, -64, 0x8000000000000000ULL}, {false, -65, 0xF57743A2582F7F44ULL}, {false, -64, 0xE0A94032DBEA7CEEULL}},
 };
+// clang-format on
 
 TEST(SoftExtendedTest, SineAndCosineAreCorrectlyRounded) {
     for (const TrigCase& c : kTrigCases) {
@@ -206,7 +208,8 @@ TEST(SoftExtendedTest, SineAndCosineStayWithinOneUnitOfTheCLibrary) {
     Operands operands;
     for (int i = 0; i < kRandomCases / 3; ++i) {
         const int exponent = static_cast<int>(operands.raw() % 64) - 32;  // 2^-32 .. 2^31
-        const long double magnitude = std::ldexp(static_cast<long double>(operands.raw() | (1ULL << 63)), exponent - 63);
+        const long double magnitude =
+            std::ldexp(static_cast<long double>(operands.raw() | (1ULL << 63)), exponent - 63);
         const long double x = (operands.raw() & 1) != 0 ? -magnitude : magnitude;
         ASSERT_LE(unitsApart(std::sin(x), toLongDouble(sine(fromLongDouble(x)))), 1.0L) << double(x);
         ASSERT_LE(unitsApart(std::cos(x), toLongDouble(cosine(fromLongDouble(x)))), 1.0L) << double(x);

@@ -82,7 +82,8 @@ BrowserRun runInBrowser(const std::vector<Step>& steps) {
                                      (dir / "script.json").string(), dir.path().string()});
     EXPECT_EQ(browser.exitStatus, 0) << browser.output;
     run.report = readFile(dir / "report.json").value_or("");
-    for (const Step& step : steps) run.canvases[step.capture] = readFile(dir / (std::string(step.capture) + ".rgba")).value_or("");
+    for (const Step& step : steps)
+        run.canvases[step.capture] = readFile(dir / (std::string(step.capture) + ".rgba")).value_or("");
     std::cout << "browser report: " << run.report << "\n";
     EXPECT_NE(run.report.find("\"outsideRequests\":[]"), std::string::npos) << "the page asks no server for anything";
     EXPECT_NE(run.report.find("\"pageErrors\":[]"), std::string::npos);
@@ -137,7 +138,8 @@ void expectPicture(const std::string& canvas, const RgbPicture& snapshot, const 
     for (int y = 0; y < kSurfaceHeight; ++y) {
         for (int x = 0; x < kSurfaceWidth; ++x) {
             const auto at = static_cast<std::size_t>((y * kSurfaceWidth + x) * kBytesPerPixel);
-            if (std::equal(&expected[at], &expected[at] + kBytesPerPixel, reinterpret_cast<const std::uint8_t*>(&canvas[at]))) {
+            if (std::equal(&expected[at], &expected[at] + kBytesPerPixel,
+                           reinterpret_cast<const std::uint8_t*>(&canvas[at]))) {
                 continue;
             }
             (inCell(x, y, cursor) ? inCursor : outsideCursor)++;
@@ -156,7 +158,9 @@ RgbPicture snapshotPicture(const ProgramRun& headless, int number) {
     return picture.value_or(blackPicture());
 }
 
-constexpr CursorOverlay cursorAt(int row, int column, std::uint8_t colour) { return {true, row, column, false, colour}; }
+constexpr CursorOverlay cursorAt(int row, int column, std::uint8_t colour) {
+    return {true, row, column, false, colour};
+}
 
 // One file to copy: the program inlined as data, no script, style or picture fetched from elsewhere.
 TEST(WebPageTest, IsOneSelfContainedFileOfAtMostOneMegabyte) {
@@ -190,9 +194,12 @@ TEST(WebPageTest, AWholeRunShowsTheHeadlessSnapshotsPixelForPixel) {
         int snapshot;  // 0: the cleared picture of the ended run
         CursorOverlay cursor;
     } checks[] = {
-        {"form", 1, cursorAt(23, 46, 1)},       {"confirmation", 7, cursorAt(30, 52, 14)},
-        {"refused", 8, cursorAt(29, 3, 14)},    {"results", 9, cursorAt(30, 77, 1)},
-        {"ended", 0, {}},                       {"restarted", 1, cursorAt(23, 46, 1)},
+        {"form", 1, cursorAt(23, 46, 1)},
+        {"confirmation", 7, cursorAt(30, 52, 14)},
+        {"refused", 8, cursorAt(29, 3, 14)},
+        {"results", 9, cursorAt(30, 77, 1)},
+        {"ended", 0, {}},
+        {"restarted", 1, cursorAt(23, 46, 1)},
     };
     for (const auto& check : checks) {
         SCOPED_TRACE(check.capture);
@@ -210,12 +217,18 @@ TEST(WebPageTest, EditingKeysAndTheBreakWorkAsOnAConsole) {
     const ProgramRun headless = runProgramHeadless("\x1b[A5\x1b[D\x1b[2~4\x1b[Fx\b\n30\n10\n0\n0\n1\nj\x03");
     ASSERT_GE(headless.snapshotTexts.size(), 7u);
     const BrowserRun browser = runInBrowser({
-        {{{"press", "ArrowUp"}, {"type", "5"}, {"press", "ArrowLeft"}, {"press", "Insert"}, {"type", "4"},
-          {"press", "End"}, {"type", "x"}, {"press", "Backspace"}, {"press", "Enter"}},
+        {{{"press", "ArrowUp"},
+          {"type", "5"},
+          {"press", "ArrowLeft"},
+          {"press", "Insert"},
+          {"type", "4"},
+          {"press", "End"},
+          {"type", "x"},
+          {"press", "Backspace"},
+          {"press", "Enter"}},
          "edited"},
         // A larger window takes the picture at two device pixels per picture pixel.
-        {{{"compose", "30"}, {"press", "Enter"}, {"type", "10\n0\n0\n1\n"}, {"viewport", "1400x1100"}},
-         "confirmation"},
+        {{{"compose", "30"}, {"press", "Enter"}, {"type", "10\n0\n0\n1\n"}, {"viewport", "1400x1100"}}, "confirmation"},
         {{{"type", "j"}, {"press", "Control+c"}}, "break"},
         {{{"type", "a"}}, "ended"},
     });

@@ -15,6 +15,7 @@ struct NamedKey {
     ExtendedKey key;
 };
 
+// clang-format off
 constexpr auto kNamedKeys = std::to_array<NamedKey>({
     {"ArrowUp", X::Up},     {"ArrowDown", X::Down},     {"ArrowLeft", X::Left}, {"ArrowRight", X::Right},
     {"Home", X::Home},      {"End", X::End},            {"PageUp", X::PageUp},  {"PageDown", X::PageDown},
@@ -23,6 +24,7 @@ constexpr auto kNamedKeys = std::to_array<NamedKey>({
     {"F7", X::F7},          {"F8", X::F8},              {"F9", X::F9},          {"F10", X::F10},
     {"F11", X::F11},        {"F12", X::F12},
 });
+// clang-format on
 
 // Keys that give a byte: the byte alone and with Ctrl.
 struct ByteKey {
@@ -44,18 +46,20 @@ struct CtrlCharacter {
     Key key;
 };
 
+// clang-format off
 constexpr auto kCtrlCharacters = std::to_array<CtrlCharacter>({
     {U'[', Key::character(27)}, {U'\\', Key::character(28)}, {U']', Key::character(29)},
     {U'6', Key::character(30)}, {U'^', Key::character(30)},  {U'-', Key::character(31)},
     {U'_', Key::character(31)}, {U'2', Key::named(X::Ctrl2, modifier::kCtrl)},
     {U'@', Key::named(X::Ctrl2, modifier::kCtrl)},
 });
+// clang-format on
 
 constexpr std::string_view kTopRowKeys = "1234567890-=";
 
 std::uint8_t pcModifiers(unsigned modifiers) {
-    return static_cast<std::uint8_t>(modifiers & (browser_modifier::kShift | browser_modifier::kCtrl |
-                                                  browser_modifier::kAlt));
+    return static_cast<std::uint8_t>(modifiers &
+                                     (browser_modifier::kShift | browser_modifier::kCtrl | browser_modifier::kAlt));
 }
 
 bool has(unsigned modifiers, unsigned bit) { return (modifiers & bit) != 0; }

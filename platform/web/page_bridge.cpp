@@ -11,13 +11,10 @@ EM_ASYNC_JS(std::uint32_t, molvekan_next_key, (), { return await Module.molvekan
 EM_JS(int, molvekan_key_waiting, (), { return Module.molvekanPage.keyWaiting() ? 1 : 0; });
 EM_JS(void, molvekan_discard_keys, (), { Module.molvekanPage.discardKeys(); });
 EM_JS(void, molvekan_sound_tone, (), { Module.molvekanPage.soundTone(); });
-EM_ASYNC_JS(void, molvekan_sleep, (int milliseconds), {
-    await new Promise(function(resume) { setTimeout(resume, milliseconds); });
-});
+EM_ASYNC_JS(void, molvekan_sleep, (int milliseconds),
+            { await new Promise(function(resume) { setTimeout(resume, milliseconds); }); });
 EM_JS(int, molvekan_yield_due, (), { return Module.molvekanPage.yieldDue() ? 1 : 0; });
-EM_JS(void, molvekan_log, (const char* text, int length), {
-    console.log(UTF8ToString(text, length));
-});
+EM_JS(void, molvekan_log, (const char* text, int length), { console.log(UTF8ToString(text, length)); });
 
 // Called by the page for each key event: the packed key, or 0 when the event is no key of the
 // keyboard (the page then leaves it to the browser).

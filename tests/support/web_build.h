@@ -9,7 +9,7 @@
 namespace molvekan::testing {
 
 std::filesystem::path webBuildDirectory();
-std::filesystem::path webPage();            // molvekan.html
+std::filesystem::path webPage();             // molvekan.html
 std::filesystem::path webArithmeticProbe();  // molvekan_cross_build_probe.js
 
 struct NodeRun {
