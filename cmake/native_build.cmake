@@ -2,10 +2,25 @@
 # the tests, benchmarks and fuzz targets.
 find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
+# The window display needs SDL2; a build without it runs in the terminal and headless only.
+find_package(SDL2 QUIET)
+
+# The window display: all of SDL stays inside molvekan_window. Without SDL2 it is the one file
+# that says there is no window.
+if(SDL2_FOUND)
+  file(GLOB WINDOW_SOURCES CONFIGURE_DEPENDS platform/window/*.cpp)
+  list(REMOVE_ITEM WINDOW_SOURCES ${PROJECT_SOURCE_DIR}/platform/window/window_absent.cpp)
+  add_library(molvekan_window STATIC ${WINDOW_SOURCES})
+  target_link_libraries(molvekan_window PUBLIC molvekan_platform PRIVATE SDL2::SDL2)
+else()
+  message(STATUS "SDL2 not found: building without the window display")
+  add_library(molvekan_window STATIC platform/window/window_absent.cpp)
+  target_link_libraries(molvekan_window PUBLIC molvekan_platform)
+endif()
 
 file(GLOB NATIVE_SOURCES CONFIGURE_DEPENDS platform/native/*.cpp platform/terminal/*.cpp)
 add_library(molvekan_native STATIC ${NATIVE_SOURCES})
-target_link_libraries(molvekan_native PUBLIC molvekan_platform PRIVATE ZLIB::ZLIB PNG::PNG)
+target_link_libraries(molvekan_native PUBLIC molvekan_platform PRIVATE molvekan_window ZLIB::ZLIB PNG::PNG)
 
 target_link_libraries(molvekan PRIVATE molvekan_native)
 set_target_properties(molvekan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -2,6 +2,9 @@
 // A display may bring its own keyboard.
 #pragma once
 
+#include <chrono>
+#include <thread>
+
 #include "platform/key_source.h"
 #include "platform/surface.h"
 
@@ -20,6 +23,9 @@ public:
     virtual bool showsStandardOutput() const = 0;
     // The display's own keyboard, or nullptr when it has none.
     virtual KeySource* keyboard() = 0;
+    // The short pause of the key prompt; a display that must stay live meanwhile (a window) goes
+    // on handling its events.
+    virtual void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 };
 
 }  // namespace molvekan

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -13,11 +14,12 @@
 #include "platform/native/system_platform.h"
 #include "platform/printable_text.h"
 #include "platform/terminal/terminal_display.h"
+#include "platform/window/window_opening.h"
 
 namespace molvekan {
 namespace {
 
-enum class DisplayKind { Terminal, Headless };
+enum class DisplayKind { Window, Terminal, Headless };
 
 std::optional<std::string> environment(const char* name) {
     const char* value = std::getenv(name);
@@ -25,26 +27,46 @@ std::optional<std::string> environment(const char* name) {
     return std::string(value);
 }
 
-DisplayKind chooseDisplay() {
+// The display MOLVEKAN_DISPLAY asks for; nothing when it is not set.
+std::optional<DisplayKind> requestedDisplay() {
     const auto wanted = environment("MOLVEKAN_DISPLAY");
-    if (!wanted) return ::isatty(STDOUT_FILENO) ? DisplayKind::Terminal : DisplayKind::Headless;
+    if (!wanted) return std::nullopt;
+    if (*wanted == "window") return DisplayKind::Window;
     if (*wanted == "headless") return DisplayKind::Headless;
     if (*wanted == "terminal") return DisplayKind::Terminal;
-    if (*wanted == "window") throw StartupFailure("this build has no window display; set MOLVEKAN_DISPLAY to terminal or headless");
-    throw StartupFailure("MOLVEKAN_DISPLAY must be terminal or headless, not \"" + printableForMessage(*wanted) + "\"");
+    throw StartupFailure("MOLVEKAN_DISPLAY must be window, terminal or headless, not \"" + printableForMessage(*wanted) + "\"");
 }
 
-// Standard input that is a pipe or a file is read as typed keys.
-bool standardInputIsRedirected() {
+// The choice when nothing is asked for and no window is there.
+DisplayKind displayWithoutWindow() { return ::isatty(STDOUT_FILENO) ? DisplayKind::Terminal : DisplayKind::Headless; }
+
+bool graphicalSession() { return environment("DISPLAY") || environment("WAYLAND_DISPLAY"); }
+
+// A stream that is a pipe or a file: standard input is then read as typed keys, and standard
+// output is not the screen.
+bool isRedirected(int fd) {
     struct stat st {};
-    if (::fstat(STDIN_FILENO, &st) != 0) return false;
+    if (::fstat(fd, &st) != 0) return false;
     return S_ISFIFO(st.st_mode) || S_ISREG(st.st_mode) || S_ISSOCK(st.st_mode);
+}
+
+// The window when it was asked for, or chosen because a desktop is there. When it cannot be
+// opened, an explicit request fails the start; the automatic choice says why and goes on without.
+OpenedWindow windowIfWanted(std::optional<DisplayKind> requested, const Font& font, bool inputRedirected) {
+    const bool asked = requested == DisplayKind::Window;
+    if (!asked && (requested || !graphicalSession())) return {};
+    OpenedWindow opened = openWindowDisplay(font, WindowSettings{!inputRedirected, !isRedirected(STDOUT_FILENO)});
+    if (opened.display) return opened;
+    if (asked) throw StartupFailure("cannot show the window: " + opened.whyNot);
+    std::fprintf(stderr, "molvekan: no window (%s)\n", opened.whyNot.c_str());
+    return {};
 }
 
 std::unique_ptr<Display> makeDisplay(DisplayKind kind, const Font& font, bool inputRedirected) {
     switch (kind) {
         case DisplayKind::Terminal: return std::make_unique<TerminalDisplay>(font, !inputRedirected);
         case DisplayKind::Headless: return std::make_unique<HeadlessDisplay>();
+        case DisplayKind::Window: break;  // opened by windowIfWanted
     }
     return nullptr;
 }
@@ -53,7 +75,7 @@ std::unique_ptr<Display> makeDisplay(DisplayKind kind, const Font& font, bool in
 
 std::unique_ptr<Platform> createPlatform() {
     prepareStandardStreams();
-    const DisplayKind kind = chooseDisplay();
+    const std::optional<DisplayKind> requested = requestedDisplay();
     Font font;
     try {
         font = findConsoleFont(std::getenv("MOLVEKAN_FONT"));
@@ -62,10 +84,12 @@ std::unique_ptr<Platform> createPlatform() {
     }
     // Before the display, so that a snapshot folder that cannot be made ends the start plainly.
     SnapshotSeries snapshots(environment("MOLVEKAN_SNAPSHOT"), font);
-    const bool inputRedirected = standardInputIsRedirected();
-    std::unique_ptr<Display> display = makeDisplay(kind, font, inputRedirected);
+    const bool inputRedirected = isRedirected(STDIN_FILENO);
+    OpenedWindow window = windowIfWanted(requested, font, inputRedirected);
+    std::unique_ptr<Display> display =
+        window.display ? std::move(window.display) : makeDisplay(requested.value_or(displayWithoutWindow()), font, inputRedirected);
     std::unique_ptr<KeySource> keys;
-    if (display->keyboard() == nullptr || inputRedirected) keys = std::make_unique<StdinKeySource>();
+    if (display->keyboard() == nullptr || inputRedirected) keys = std::make_unique<StdinKeySource>(STDIN_FILENO, window.inputWait);
     MarksFile marksFile(environment("MOLVEKAN_MARKS"));
     return std::make_unique<SystemPlatform>(font, std::move(display), std::move(keys), std::move(snapshots),
                                             std::move(marksFile));

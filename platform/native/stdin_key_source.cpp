@@ -1,22 +1,18 @@
 #include "platform/native/stdin_key_source.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 namespace molvekan {
 
-StdinKeySource::StdinKeySource(int fd) : fd_(fd) {}
+StdinKeySource::StdinKeySource(int fd, InputWait* wait) : fd_(fd), wait_(wait != nullptr ? *wait : pollWait_) {}
 
 bool StdinKeySource::readMore(int timeoutMs) {
-    if (ended_) return false;
-    pollfd p{fd_, POLLIN, 0};
-    int ready = 0;
-    do {
-        ready = ::poll(&p, 1, timeoutMs);
-    } while (ready < 0 && errno == EINTR);
-    if (ready <= 0) return false;
+    if (ended_ || closed_) return false;
+    const InputWait::Outcome outcome = wait_.waitReadable(fd_, timeoutMs);
+    if (outcome == InputWait::Outcome::Closed) closed_ = true;
+    if (outcome != InputWait::Outcome::Readable) return false;
     char buffer[4096];
     ssize_t got = 0;
     do {
@@ -34,6 +30,7 @@ bool StdinKeySource::readMore(int timeoutMs) {
 Key StdinKeySource::waitKey() {
     for (;;) {
         if (auto key = decoder_.next()) return *key;
+        if (closed_) return Key::named(ExtendedKey::Break);
         if (ended_) return Key::endOfInput();
         if (decoder_.holdsPartial()) {
             if (!readMore(KeyDecoder::kSequenceWaitMs)) decoder_.flush();
@@ -45,7 +42,7 @@ Key StdinKeySource::waitKey() {
 
 bool StdinKeySource::keyWaiting() {
     if (!decoder_.keyReady()) readMore(0);
-    return decoder_.keyReady();
+    return decoder_.keyReady() || closed_;
 }
 
 void StdinKeySource::discardTypeAhead() { decoder_.discardReady(); }

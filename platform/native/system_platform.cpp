@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 
@@ -47,12 +46,6 @@ SystemPlatform::~SystemPlatform() {
 
 void SystemPlatform::present(const Surface& surface, const CursorOverlay& cursor) {
     display_->present(surface, cursor);
-}
-
-void SystemPlatform::pause(int milliseconds) {
-    timespec wait{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
-    while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
-    }
 }
 
 void SystemPlatform::marksShown(const MarkWaypoints& marks) {

@@ -37,7 +37,7 @@ public:
     bool keyWaiting() override { return keys().keyWaiting(); }
     void discardTypeAhead() override { keys().discardTypeAhead(); }
     void bell() override { display_->bell(); }
-    void pause(int milliseconds) override;
+    void pause(int milliseconds) override { display_->pause(milliseconds); }
     bool inputIsKeyboard() const override { return ownKeys_ == nullptr; }
     bool outputIsScreen() const override { return display_->showsStandardOutput(); }
     void clearTextScreen() override { display_->clearTextScreen(); }

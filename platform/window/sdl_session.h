@@ -1,0 +1,28 @@
+// SDL for the window display, from the first call to the last: the hints set before it starts
+// (no signal handlers of SDL's own, so that SIGINT and SIGTERM end the process as they do without
+// the window; the screen saver left alone; nearest-neighbour scaling; no compositor bypass), its
+// video part, the two events of the display's own, and SDL shut down at the end.
+#pragma once
+
+#include <SDL.h>
+
+namespace molvekan {
+
+class SdlSession {
+public:
+    // Throws WindowUnavailable when there is no desktop SDL can reach.
+    SdlSession();
+    ~SdlSession();
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+
+    // Standard input has bytes to read (posted by the pipe watcher).
+    Uint32 inputReadyEvent() const { return firstEvent_; }
+    // The bell's tone has been played out (posted by the audio callback).
+    Uint32 toneFinishedEvent() const { return firstEvent_ + 1; }
+
+private:
+    Uint32 firstEvent_ = 0;
+};
+
+}  // namespace molvekan

@@ -1,0 +1,161 @@
+#include "platform/window/window_display.h"
+
+#include <poll.h>
+
+#include <chrono>
+#include <optional>
+
+#include "platform/picture.h"
+
+namespace molvekan {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A wait of timeoutMs (-1: no limit) that may be woken and resumed several times.
+class Deadline {
+public:
+    explicit Deadline(int timeoutMs) {
+        if (timeoutMs >= 0) end_ = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    }
+    // Milliseconds left, rounded up; -1 without a limit.
+    int left() const {
+        if (!end_) return -1;
+        const auto rest = std::chrono::ceil<std::chrono::milliseconds>(*end_ - Clock::now()).count();
+        return rest > 0 ? static_cast<int>(rest) : 0;
+    }
+
+private:
+    std::optional<Clock::time_point> end_;
+};
+
+bool readableNow(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0;
+}
+
+}  // namespace
+
+WindowDisplay::WindowDisplay(const Font& font, const WindowSettings& settings)
+    : settings_(settings), font_(font), tone_(session_.toneFinishedEvent()) {
+    SDL_StartTextInput();
+}
+
+void WindowDisplay::present(const Surface& surface, const CursorOverlay& cursor) {
+    composePicture(surface, cursor, font_, picture_);
+    if (!closed_) window_.update(picture_);
+    takeEvents();
+}
+
+bool WindowDisplay::enterGraphics() {
+    if (closed_) return false;
+    window_.show();
+    return true;
+}
+
+void WindowDisplay::restoreTextScreen() {
+    window_.hide();
+    closed_ = true;
+}
+
+void WindowDisplay::pause(int milliseconds) {
+    const Deadline deadline(milliseconds);
+    for (int left = deadline.left(); !closed_ && left > 0; left = deadline.left()) awaitEvent(left);
+}
+
+InputWait::Outcome WindowDisplay::waitReadable(int fd, int timeoutMs) {
+    const Deadline deadline(timeoutMs);
+    for (;;) {
+        takeEvents();
+        if (closed_) return Outcome::Closed;
+        if (readableNow(fd)) return Outcome::Readable;
+        const int left = deadline.left();
+        if (left == 0) return Outcome::TimedOut;
+        if (!watcher_ || watcher_->fd() != fd) watcher_ = std::make_unique<PipeWatcher>(fd, session_.inputReadyEvent());
+        watcher_->arm();
+        awaitEvent(left);
+    }
+}
+
+Key WindowDisplay::waitKey() {
+    for (;;) {
+        takeEvents();
+        if (closed_) return Key::named(ExtendedKey::Break);
+        if (!typed_.empty()) {
+            const Key key = typed_.front();
+            typed_.pop_front();
+            return key;
+        }
+        awaitEvent(-1);
+    }
+}
+
+bool WindowDisplay::keyWaiting() {
+    takeEvents();
+    return closed_ || !typed_.empty();
+}
+
+void WindowDisplay::discardTypeAhead() {
+    takeEvents();
+    typed_.clear();
+}
+
+void WindowDisplay::takeEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) handle(event);
+}
+
+bool WindowDisplay::awaitEvent(int timeoutMs) {
+    SDL_Event event;
+    const int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
+    if (got != 0) {
+        handle(event);
+        return true;
+    }
+    // Without a time limit only a broken connection to the desktop ends the wait: the window is lost.
+    if (timeoutMs < 0) closedByUser();
+    return false;
+}
+
+void WindowDisplay::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: closedByUser(); return;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window); return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: window_.renew(); return;
+        case SDL_KEYDOWN:
+            if (!settings_.keysFromWindow) return;
+            if (const auto key = keys_.keyDown(event.key.keysym)) typed_.push_back(*key);
+            return;
+        case SDL_TEXTINPUT:
+            if (settings_.keysFromWindow) keys_.text(event.text.text, typed_);
+            return;
+        default:
+            // The pipe watcher's event only ends a wait; waitReadable looks at the descriptor itself.
+            if (event.type == session_.toneFinishedEvent()) tone_.finished();
+            return;
+    }
+}
+
+void WindowDisplay::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE: closedByUser(); return;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (!closed_) window_.redraw();
+            return;
+        default: return;
+    }
+}
+
+void WindowDisplay::closedByUser() {
+    if (closed_) return;
+    closed_ = true;
+    window_.hide();
+    typed_.clear();
+}
+
+}  // namespace molvekan
