@@ -1,8 +1,25 @@
 #include "platform/window/sdl_session.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "platform/window/quiet_standard_error.h"
 #include "platform/window/window_unavailable.h"
 
 namespace molvekan {
+namespace {
+
+// The video drivers that show a window on a desktop. SDL falls back to others (offscreen, dummy)
+// that show nothing at all.
+constexpr std::array<std::string_view, 2> kDesktopDrivers{"x11", "wayland"};
+
+bool onADesktop() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::find(kDesktopDrivers.begin(), kDesktopDrivers.end(), driver) != kDesktopDrivers.end();
+}
+
+}  // namespace
 
 SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -10,7 +27,15 @@ SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, "molvekan");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throwWindowUnavailable("no desktop to open the window on");
+    {
+        const QuietStandardError quiet;
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) throwWindowUnavailable("no desktop to open the window on");
+    }
+    if (!onADesktop()) {
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        SDL_Quit();
+        throw WindowUnavailable("no desktop to open the window on (SDL reaches only its " + driver + " driver)");
+    }
     firstEvent_ = SDL_RegisterEvents(2);
     if (firstEvent_ == static_cast<Uint32>(-1)) {
         SDL_Quit();

@@ -1,7 +1,6 @@
 #include "platform/window/window_tone.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/window/quiet_standard_error.h"
 
 namespace molvekan {
 namespace {
@@ -11,29 +10,6 @@ constexpr Uint16 kBufferSamples = 512;
 // Buffers of silence to hand over after the tone before it counts as played out: the device
 // still holds the tone's end while the first of them is being made.
 constexpr int kTrailingSilentBuffers = 2;
-
-// Standard error sent to /dev/null while it lives. The audio drivers SDL tries in turn may write
-// their complaints there (ALSA does on a machine without a sound card), and they would land in
-// the terminal the program was started from; the bell is just silent then.
-class QuietStandardError {
-public:
-    QuietStandardError() : saved_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3)) {
-        const int null = saved_ < 0 ? -1 : ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (null < 0) return;
-        ::dup2(null, STDERR_FILENO);
-        ::close(null);
-    }
-    ~QuietStandardError() {
-        if (saved_ < 0) return;
-        ::dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-private:
-    int saved_;
-};
 
 }  // namespace
 

@@ -16,6 +16,8 @@ namespace {
 
 constexpr unsigned kLongestRunSeconds = 30;
 
+}  // namespace
+
 std::filesystem::path freshDirectory() {
     static std::atomic<int> counter{0};
     const auto dir = std::filesystem::temp_directory_path() /
@@ -25,7 +27,7 @@ std::filesystem::path freshDirectory() {
     return dir;
 }
 
-std::vector<std::string> environmentFor(const std::map<std::string, std::string>& extra) {
+std::vector<std::string> environmentWith(const std::map<std::string, std::string>& extra) {
     std::map<std::string, std::string> all;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
@@ -37,8 +39,6 @@ std::vector<std::string> environmentFor(const std::map<std::string, std::string>
     for (const auto& [name, value] : all) out.push_back(name + "=" + value);
     return out;
 }
-
-}  // namespace
 
 ProgramRun::~ProgramRun() {
     std::error_code ignored;
@@ -58,7 +58,7 @@ ProgramRun runProgramWith(const std::string& keys, const RunOptions& options) {
     std::map<std::string, std::string> settings{{"MOLVEKAN_DISPLAY", "headless"},
                                                 {"MOLVEKAN_SNAPSHOT", (run.snapshotDirectory / "s").string()}};
     for (const auto& [name, value] : options.environment) settings[name] = value;
-    ProcessResult child = runProcess({MOLVEKAN_BINARY}, keys, environmentFor(settings),
+    ProcessResult child = runProcess({MOLVEKAN_BINARY}, keys, environmentWith(settings),
                                      {options.output, options.fileSizeLimit, kLongestRunSeconds});
     run.exitStatus = child.exitStatus;
     run.standardOutput = std::move(child.standardOutput);

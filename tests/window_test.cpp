@@ -1,0 +1,509 @@
+// The built program in its window on a private X server (Xvfb, 24-bit screen): xdotool types,
+// ImageMagick's import takes the window's picture, which is sampled back to 640x480 and compared
+// pixel for pixel (compare -metric AE) with the headless snapshots of the same keys; the one cell
+// where they differ must hold the input cursor exactly as the console draws it. Also: the keys of
+// the window against their terminal sequences, the break and the key prompt in the window,
+// closing the window, SIGINT and SIGTERM, the bell through SDL's disk audio driver, piped keys
+// with a live window, no CPU while waiting, and the choice of the display.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "platform/native/font_file.h"
+#include "platform/native/snapshot_files.h"
+#include "platform/picture.h"
+#include "tests/support/png_image.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/test_text.h"
+#include "tests/support/x_close_request.h"
+#include "tests/support/x_server.h"
+
+namespace molvekan::testing {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// The window opens at twice the picture's size on this screen.
+constexpr int kScreenWidth = 1600;
+constexpr int kScreenHeight = 1200;
+constexpr int kOpeningScale = 2;
+
+// The first worked example, one line per input.
+const std::vector<std::string> kFirstExample{"54", "0", "10", "0", "0", "1", "j", ""};
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string keys;
+    for (const std::string& line : lines) keys += line + "\n";
+    return keys;
+}
+
+const Font& consoleFont() {
+    static const Font font = findConsoleFont(std::getenv("MOLVEKAN_FONT"));
+    return font;
+}
+
+fs::path snapshotPng(const ProgramRun& run, std::size_t number) {
+    char name[16];
+    std::snprintf(name, sizeof name, "s%04zu.png", number);
+    return run.snapshotDirectory / name;
+}
+
+// The cursor that explains the one cell in which the window's picture differs from the
+// snapshot: the XOR of glyph 219 or 220 with one colour. Not shown when the two are equal;
+// nothing when no cursor explains the difference.
+std::optional<CursorOverlay> cursorBetween(const Surface& shown, const Surface& snapshot) {
+    const auto [differs, unused] = std::mismatch(shown.pixels.begin(), shown.pixels.end(), snapshot.pixels.begin());
+    if (differs == shown.pixels.end()) return CursorOverlay{};
+    const auto index = static_cast<int>(differs - shown.pixels.begin());
+    const int row = index / kSurfaceWidth / kCellHeight + 1;
+    const int column = index % kSurfaceWidth / kCellWidth + 1;
+    const auto colour = static_cast<std::uint8_t>(*differs ^ snapshot.pixels[static_cast<std::size_t>(index)]);
+    for (const bool insertMode : {false, true}) {
+        const CursorOverlay cursor{true, row, column, insertMode, colour};
+        Surface composed;
+        composePicture(snapshot, cursor, consoleFont(), composed);
+        if (composed.pixels == shown.pixels) return cursor;
+    }
+    return std::nullopt;
+}
+
+// compare -metric AE: the number of pixels that differ; -1 when compare says nothing.
+long differingPixels(const XServer& x, const fs::path& a, const fs::path& b) {
+    const std::string out = x.run("compare -metric AE " + a.string() + " " + b.string() + " null: 2>&1");
+    try {
+        return std::stol(out);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+// The process's CPU time in clock ticks and the times its threads went to sleep or were put aside.
+struct CpuUse {
+    long ticks = 0;
+    long switches = 0;
+};
+
+CpuUse cpuUseOf(pid_t pid) {
+    CpuUse use;
+    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat").value_or("");
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));  // past the command name
+    std::string field;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i >= 14) use.ticks += std::stol(field);  // utime and stime
+    }
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::istringstream status(readFile(task.path() / "status").value_or(""));
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                use.switches += std::stol(line.substr(line.find(':') + 1));
+        }
+    }
+    return use;
+}
+
+struct RunSetup {
+    bool pipedKeys = false;     // standard input a pipe the test writes to, else /dev/null
+    bool askForWindow = true;   // MOLVEKAN_DISPLAY=window; else the choice is left to the program
+    bool snapshots = false;     // MOLVEKAN_SNAPSHOT into the run's directory
+    std::map<std::string, std::string> environment{};
+};
+
+// One run of the program in its window, on an X server of its own.
+class WindowRun {
+public:
+    explicit WindowRun(RunSetup setup = {}) : x_(kScreenWidth, kScreenHeight), dir_(freshDirectory()) {
+        std::map<std::string, std::string> environment{{"DISPLAY", x_.display()}, {"WAYLAND_DISPLAY", ""},
+                                                       {"MOLVEKAN_DISPLAY", setup.askForWindow ? "window" : ""}};
+        if (setup.snapshots) environment["MOLVEKAN_SNAPSHOT"] = (dir_ / "w").string();
+        for (const auto& [name, value] : setup.environment) environment[name] = value;
+        int keys[2] = {-1, -1};
+        if (setup.pipedKeys && ::pipe2(keys, O_CLOEXEC) == 0) keysPipe_ = keys[1];
+        program_ = std::make_unique<ChildProcess>(std::vector<std::string>{MOLVEKAN_BINARY}, environment, keys[0]);
+        if (keys[0] >= 0) ::close(keys[0]);
+    }
+    ~WindowRun() {
+        closeKeys();
+        program_.reset();
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    WindowRun(const WindowRun&) = delete;
+    WindowRun& operator=(const WindowRun&) = delete;
+
+    const XServer& x() const { return x_; }
+    // The window run's own snapshot file, "png" or "txt"; numbered from 1.
+    fs::path snapshot(int number, const std::string& kind) const {
+        char name[24];
+        std::snprintf(name, sizeof name, "w%04d.%s", number, kind.c_str());
+        return dir_ / name;
+    }
+    // The text of a snapshot once it has been written whole.
+    std::optional<std::string> snapshotText(int number) const {
+        std::optional<std::string> text;
+        eventually([&] {
+            text = readFile(snapshot(number, "txt"));
+            return text && std::count(text->begin(), text->end(), '\n') == 2 * kTextRows;
+        });
+        return text;
+    }
+    ChildProcess& program() { return *program_; }
+    const fs::path& directory() const { return dir_; }
+
+    // Waits for the window to be shown and gives it the keyboard focus.
+    bool waitForWindow() {
+        const bool shown = eventually([&] {
+            window_ = visibleWindow();
+            return !window_.empty();
+        });
+        if (shown) x_.run("xdotool windowfocus --sync " + window_);
+        return shown;
+    }
+    std::string visibleWindow() const {
+        std::string id = x_.run("xdotool search --onlyvisible --name '^molvekan$' 2>/dev/null");
+        id = id.substr(0, id.find('\n'));
+        return id;
+    }
+    const std::string& window() const { return window_; }
+
+    void key(const std::string& keys) const { x_.run("xdotool key --delay 20 " + keys); }
+    void type(const std::string& text) const { x_.run("xdotool type --delay 20 " + text); }
+    void typeLine(const std::string& line) const {
+        if (!line.empty()) type(line);
+        key("Return");
+    }
+    void pipeKeys(const std::string& bytes) const {
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(keysPipe_, bytes.data() + done, bytes.size() - done);
+            if (n <= 0) return;
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    void closeKeys() {
+        if (keysPipe_ >= 0) ::close(keysPipe_);
+        keysPipe_ = -1;
+    }
+    bool requestClose() const { return sendCloseRequest(x_.display(), std::stoul(window_)); }
+
+    // The window's picture as import takes it, as it is and sampled (never scaled) to 640x480.
+    fs::path shoot(const std::string& name) const {
+        const fs::path shot = dir_ / (name + ".png");
+        x_.run("import -silent -window " + window_ + " " + shot.string());
+        return shot;
+    }
+    fs::path shootSampled(const std::string& name, const std::string& crop = "") const {
+        const fs::path shot = shoot(name + "-window");
+        const fs::path sampled = dir_ / (name + ".png");
+        x_.run("convert " + shot.string() + (crop.empty() ? "" : " -crop " + crop + " +repage") + " -sample 640x480 " +
+               sampled.string());
+        return sampled;
+    }
+
+    // What the window shows, against a headless snapshot, once the window has reached it.
+    struct Comparison {
+        long differing = -1;     // pixels that differ between the window and the expected picture
+        CursorOverlay cursor;    // the cursor seen in the window
+        fs::path shot;
+        fs::path expected;       // the snapshot with that cursor laid in
+    };
+    Comparison compareWith(const fs::path& snapshot, const std::string& name, const std::string& crop = "") const {
+        Comparison result;
+        result.expected = dir_ / (name + "-expected.png");
+        const auto wanted = paletteIndices(readPng(snapshot).value_or(RgbImage{}));
+        if (!wanted) return result;
+        writeSnapshotPng(result.expected.string(), *wanted);
+        eventually([&] {
+            result.shot = shootSampled(name, crop);
+            const auto shown = paletteIndices(readPng(result.shot).value_or(RgbImage{}));
+            const auto cursor = shown ? cursorBetween(*shown, *wanted) : std::nullopt;
+            if (!cursor) return false;
+            result.cursor = *cursor;
+            Surface expected;
+            composePicture(*wanted, *cursor, consoleFont(), expected);
+            writeSnapshotPng(result.expected.string(), expected);
+            return true;
+        });
+        result.differing = differingPixels(x_, result.shot, result.expected);
+        return result;
+    }
+
+private:
+    XServer x_;
+    fs::path dir_;
+    int keysPipe_ = -1;
+    std::unique_ptr<ChildProcess> program_;
+    std::string window_;
+};
+
+// Line input waits right after its "? ": the cursor stands on the cell after it.
+std::string beforeCursor(const ProgramRun& headless, std::size_t snapshot, const CursorOverlay& cursor) {
+    if (!cursor.shown || cursor.column < 3) return "(no cursor)";
+    const std::vector<std::string> cells = utf8Characters(headless.row(snapshot, cursor.row));
+    if (cells.size() < static_cast<std::size_t>(cursor.column)) return "(row too short)";
+    return cells[static_cast<std::size_t>(cursor.column - 3)] + cells[static_cast<std::size_t>(cursor.column - 2)];
+}
+
+bool exitedWith(const std::optional<int>& status, int code) {
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
+}
+
+// Each line typed in the window with xdotool, then Enter, and what a terminal would send for it.
+struct TypedLine {
+    std::vector<std::string> actions;  // "type TEXT" or "key KEYS" for xdotool
+    std::string terminalBytes;         // the same keys as standard input bytes, without the Enter
+};
+
+void typeActions(const WindowRun& run, const TypedLine& line) {
+    for (const std::string& action : line.actions) {
+        if (action.rfind("type ", 0) == 0) run.type(action.substr(5));
+        if (action.rfind("key ", 0) == 0) run.key(action.substr(4));
+    }
+    run.key("Return");
+}
+
+// Types the lines one by one, each once the window shows the headless snapshot of the moment
+// before it, and checks every snapshot against the window; the last one is checked after the
+// last line.
+void expectWindowFollowsHeadless(WindowRun& run, const ProgramRun& headless, const std::vector<TypedLine>& lines) {
+    ASSERT_TRUE(run.waitForWindow()) << run.program().standardError();
+    ASSERT_GE(headless.snapshotTexts.size(), lines.size());
+    for (std::size_t n = 1; n <= headless.snapshotTexts.size(); ++n) {
+        const auto seen = run.compareWith(snapshotPng(headless, n), std::to_string(n) + "-snapshot");
+        EXPECT_EQ(seen.differing, 0) << "snapshot " << n << ": " << seen.shot << " against " << seen.expected;
+        EXPECT_EQ(beforeCursor(headless, n, seen.cursor), "? ") << "snapshot " << n;
+        if (n <= lines.size()) typeActions(run, lines[n - 1]);
+    }
+}
+
+TEST(WindowTest, AWholeRunShowsEachHeadlessSnapshotPixelForPixelAndEndsByClosingTheWindow) {
+    const ProgramRun headless = runProgramHeadless(joinedLines(kFirstExample));
+    ASSERT_EQ(headless.snapshotTexts.size(), 8u);
+    WindowRun run;
+    std::vector<TypedLine> lines;
+    for (const std::string& line : kFirstExample) lines.push_back({{line.empty() ? "key " : "type " + line}, line});
+    expectWindowFollowsHeadless(run, headless, lines);
+    EXPECT_TRUE(exitedWith(run.program().waitForEnd(20s), 0)) << run.program().standardError();
+    EXPECT_EQ(run.x().run("xdotool search --name '^molvekan$' 2>/dev/null"), "") << "the window is gone";
+}
+
+TEST(WindowTest, EditingKeysGiveWhatTheirTerminalSequencesGive) {
+    // Characters that the US keyboard of Xvfb lacks get keys of their own (free key codes), and
+    // a dead key composes with the next one.
+    const std::vector<TypedLine> lines{
+        {{"type 12", "key Home", "type 3", "key End", "type x"}, "12\x1b[H3\x1b[Fx"},
+        {{"type 1234", "key Left Left BackSpace Delete Insert", "type 56"}, "1234\x1b[D\x1b[D\x7f\x1b[3~\x1b[2~56"},
+        {{"type ab", "key space", "type cd", "key ctrl+Left", "type X", "key ctrl+Right ctrl+End"},
+         "ab cd\x1b[1;5DX\x1b[1;5C\x1b[1;5F"},
+        {{"type 123", "key Escape", "type 9", "key Tab", "type 8", "key ctrl+a ctrl+t"}, "123\x15" "9\t8\x01\x14"},
+        {{"key Up F1 alt+x shift+F2 Prior ctrl+Home", "type 7", "key KP_Home", "type 6"},
+         "\x1b[A\x1bOP\x1bx\x1b[1;2Q\x1b[5~\x1b[1;5H7\x1b[H6"},
+        {{"key adiaeresis shift+adiaeresis degree ssharp dead_diaeresis o", "key ctrl+t"}, "äÄ°ßö\x14"},
+    };
+    std::string keys;
+    for (const TypedLine& line : lines) keys += line.terminalBytes + "\n";
+    const ProgramRun headless = runProgramHeadless(keys);
+    ASSERT_EQ(headless.snapshotTexts.size(), lines.size() + 1) << "every line was refused or taken";
+    WindowRun run;
+    run.x().run("xmodmap -e 'keycode 93 = adiaeresis Adiaeresis' -e 'keycode 97 = degree' -e 'keycode 103 = ssharp'"
+                " -e 'keycode 120 = dead_diaeresis'");
+    expectWindowFollowsHeadless(run, headless, lines);
+}
+
+TEST(WindowTest, CtrlCBreaksAndTheKeyPromptWaitsInTheWindowForAKey) {
+    WindowRun run({.snapshots = true});
+    ASSERT_TRUE(run.waitForWindow()) << run.program().standardError();
+    ASSERT_TRUE(run.snapshotText(1));
+    run.typeLine("54");
+    ASSERT_TRUE(run.snapshotText(2));
+    run.type("1");
+    run.key("ctrl+c");
+    // The key prompt's snapshot: taken when it waits, after its pause and the discarded keys.
+    const auto text = run.snapshotText(3);
+    ASSERT_TRUE(text);
+    std::vector<std::string> rows;
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    const auto breakRow = std::find_if(rows.begin(), rows.begin() + kTextRows - 1,
+                                       [](const std::string& row) { return row.find("*Break*") != std::string::npos; });
+    ASSERT_NE(breakRow, rows.begin() + kTextRows - 1) << *text;
+    EXPECT_NE(breakRow->find("? 1*Break*"), std::string::npos) << *breakRow;
+    EXPECT_EQ(std::next(breakRow)->rfind("Hit any key to return to system", 0), 0u) << *std::next(breakRow);
+
+    const auto seen = run.compareWith(run.snapshot(3, "png"), "prompt");
+    EXPECT_EQ(seen.differing, 0) << seen.shot << " against " << seen.expected;
+    EXPECT_FALSE(seen.cursor.shown) << "the key prompt shows no cursor";
+    EXPECT_FALSE(run.program().waitForEnd(300ms)) << "the prompt waits for a key";
+    run.key("x");
+    EXPECT_TRUE(exitedWith(run.program().waitForEnd(20s), 0)) << run.program().standardError();
+}
+
+struct KeysFrom {
+    const char* name;
+    bool piped;
+};
+
+class WindowWaitTest : public ::testing::TestWithParam<KeysFrom> {};
+
+// Keys from the window, or piped keys that stop after the first line: either way the program
+// waits with its window shown.
+std::unique_ptr<WindowRun> runWaitingAtAField(bool piped) {
+    auto run = std::make_unique<WindowRun>(RunSetup{.pipedKeys = piped, .snapshots = true});
+    if (piped) run->pipeKeys("54\n");
+    if (!run->waitForWindow() || !run->snapshotText(piped ? 2 : 1)) return nullptr;
+    return run;
+}
+
+TEST_P(WindowWaitTest, ClosingTheWindowEndsTheRunAsABreakDoes) {
+    const auto run = runWaitingAtAField(GetParam().piped);
+    ASSERT_TRUE(run);
+    ASSERT_TRUE(run->requestClose());
+    EXPECT_TRUE(exitedWith(run->program().waitForEnd(20s), 0)) << run->program().standardError();
+    EXPECT_EQ(run->visibleWindow(), "");
+}
+
+TEST_P(WindowWaitTest, WaitingCostsNoCpuTime) {
+    const auto run = runWaitingAtAField(GetParam().piped);
+    ASSERT_TRUE(run);
+    std::this_thread::sleep_for(300ms);  // the first frame drawn and the window settled
+    const CpuUse before = cpuUseOf(run->program().pid());
+    std::this_thread::sleep_for(2s);
+    const CpuUse after = cpuUseOf(run->program().pid());
+    EXPECT_EQ(after.ticks - before.ticks, 0) << "CPU time while waiting";
+    // A polling loop would wake hundreds of times in two seconds.
+    EXPECT_LE(after.switches - before.switches, 2) << "wake-ups while waiting";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, WindowWaitTest,
+                         ::testing::Values(KeysFrom{"FromTheWindow", false}, KeysFrom{"FromAPipe", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class WindowSignalTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(WindowSignalTest, EndsTheProcessAsWithoutTheWindow) {
+    const auto run = runWaitingAtAField(false);
+    ASSERT_TRUE(run);
+    ASSERT_EQ(::kill(run->program().pid(), GetParam()), 0);
+    const auto status = run->program().waitForEnd(20s);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == GetParam()) << "wait status " << *status;
+    EXPECT_EQ(run->x().run("xdotool search --name '^molvekan$' 2>/dev/null"), "") << "the window is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, WindowSignalTest, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& info) { return std::string(info.param == SIGINT ? "Sigint" : "Sigterm"); });
+
+TEST(WindowTest, TheBellIsAShortToneOfAbout800HzThroughTheDiskAudioDriver) {
+    const fs::path sound = fs::temp_directory_path() / ("molvekan-tone-" + std::to_string(::getpid()) + ".raw");
+    WindowRun run({.snapshots = true,
+                   .environment = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound.string()}}});
+    ASSERT_TRUE(run.waitForWindow()) << run.program().standardError();
+    ASSERT_TRUE(run.snapshotText(1));
+    run.key("Up");
+    // Mono 16-bit samples at 48 kHz, written at the pace they would be played.
+    constexpr int kRate = 48000;
+    const auto bytesWritten = [&] {
+        std::error_code failed;
+        const auto size = fs::file_size(sound, failed);
+        return failed ? 0 : size;
+    };
+    constexpr auto kToneBytes = kRate * 2 / 5;  // 200 ms
+    EXPECT_TRUE(eventually([&] { return bytesWritten() >= kToneBytes; }));
+    std::this_thread::sleep_for(500ms);  // the rest of the tone and its end
+    run.typeLine("54");
+    EXPECT_TRUE(run.snapshotText(2)) << "the program went on";
+    const std::string bytes = readFile(sound).value_or("");
+    std::error_code ignored;
+    fs::remove(sound, ignored);
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    const auto first = std::find_if(samples.begin(), samples.end(), [](std::int16_t v) { return v != 0; });
+    ASSERT_NE(first, samples.end()) << "the tone was silent";
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), [](std::int16_t v) { return v != 0; }).base();
+    const double seconds = static_cast<double>(last - first) / kRate;
+    EXPECT_GT(seconds, 0.1);
+    EXPECT_LT(seconds, 0.3) << "well under half a second";
+    long signChanges = 0;
+    for (auto s = first; s + 1 < last; ++s) signChanges += (*s > 0) != (*(s + 1) > 0);
+    EXPECT_NEAR(static_cast<double>(signChanges) / 2 / seconds, 800.0, 40.0) << "the tone's frequency";
+}
+
+TEST(WindowTest, PipedKeysDriveTheRunWhileTheWindowIsRedrawnWhenExposedOrResized) {
+    const std::vector<std::string> start(kFirstExample.begin(), kFirstExample.begin() + 2);
+    const ProgramRun headless = runProgramHeadless(joinedLines(kFirstExample));
+    // Without MOLVEKAN_DISPLAY the window is chosen because a desktop is there.
+    WindowRun run({.pipedKeys = true, .askForWindow = false});
+    run.pipeKeys(joinedLines(start));
+    ASSERT_TRUE(run.waitForWindow()) << run.program().standardError();
+    const auto waiting = run.compareWith(snapshotPng(headless, 3), "waiting");
+    EXPECT_EQ(waiting.differing, 0) << waiting.shot;
+
+    // Unmapped and mapped again, the window's content is lost on an X server without backing store.
+    run.x().run("xdotool windowunmap --sync " + run.window() + " windowmap --sync " + run.window());
+    const auto exposed = run.compareWith(snapshotPng(headless, 3), "exposed");
+    EXPECT_EQ(exposed.differing, 0) << exposed.shot;
+
+    // Resized: the picture at the largest whole scale that fits, centred, the rest black. Moved to
+    // the corner first, so that the whole window stays on the screen.
+    constexpr int kWidth = 1500;
+    constexpr int kHeight = 1100;
+    run.x().run("xdotool windowmove --sync " + run.window() + " 0 0 windowsize --sync " + run.window() + " " +
+                std::to_string(kWidth) + " " + std::to_string(kHeight));
+    const int left = (kWidth - kOpeningScale * kSurfaceWidth) / 2;
+    const int top = (kHeight - kOpeningScale * kSurfaceHeight) / 2;
+    const std::string crop = std::to_string(kOpeningScale * kSurfaceWidth) + "x" +
+                             std::to_string(kOpeningScale * kSurfaceHeight) + "+" + std::to_string(left) + "+" +
+                             std::to_string(top);
+    const auto resized = run.compareWith(snapshotPng(headless, 3), "resized", crop);
+    EXPECT_EQ(resized.differing, 0) << resized.shot;
+    const auto whole = readPng(run.shoot("resized-whole"));
+    ASSERT_TRUE(whole);
+    ASSERT_EQ(whole->width, kWidth);
+    ASSERT_EQ(whole->height, kHeight);
+    long litOutside = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const bool inside = x >= left && x < left + kOpeningScale * kSurfaceWidth && y >= top &&
+                                y < top + kOpeningScale * kSurfaceHeight;
+            const std::uint8_t* p = &whole->rgb[static_cast<std::size_t>((y * kWidth + x) * 3)];
+            litOutside += !inside && (p[0] | p[1] | p[2]) != 0;
+        }
+    }
+    EXPECT_EQ(litOutside, 0) << "the border is black";
+
+    run.pipeKeys(joinedLines({kFirstExample.begin() + 2, kFirstExample.end()}));
+    run.closeKeys();
+    EXPECT_TRUE(exitedWith(run.program().waitForEnd(20s), 0)) << run.program().standardError();
+}
+
+// The choice of the display where no desktop can be reached.
+TEST(WindowChoiceTest, AWindowAskedForWithoutADesktopFailsWithOneLineAndStatus255) {
+    const ProgramRun run =
+        runProgramHeadless("", {{"MOLVEKAN_DISPLAY", "window"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+    EXPECT_EQ(run.exitStatus, 255);
+    EXPECT_NE(run.standardError.find("molvekan: cannot show the window: "), std::string::npos) << run.standardError;
+    EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 2) << "a blank line, then the one line";
+}
+
+TEST(WindowChoiceTest, WithoutAReachableDesktopTheAutomaticChoiceSaysWhyAndGoesOnWithoutTheWindow) {
+    const ProgramRun run = runProgramHeadless(
+        joinedLines(kFirstExample), {{"MOLVEKAN_DISPLAY", ""}, {"DISPLAY", ":65000"}, {"WAYLAND_DISPLAY", ""}});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.snapshotTexts.size(), 8u) << "the run went on headless";
+    EXPECT_EQ(run.standardError.rfind("molvekan: no window (", 0), 0u) << run.standardError;
+    EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1) << run.standardError;
+}
+
+}  // namespace
+}  // namespace molvekan::testing
