@@ -7,9 +7,11 @@ set -euo pipefail
 run_packages=(build-essential cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev console-data)
 # The web page: Debian's emscripten with the Node packages its tools load, and Python for the font.
 web_packages=(cmake make console-data emscripten nodejs node-acorn python3)
-# The tests also build the page and drive it in Chromium through playwright-core from npm.
+# The tests also build the page and drive it in Chromium through playwright-core from npm. The
+# window's tests run their own X server (xvfb), type (xdotool), set the keyboard up (xset and
+# xmodmap of x11-xserver-utils), take and compare pictures (imagemagick) and close the window (libx11-dev).
 test_packages=("${run_packages[@]}" "${web_packages[@]}" googletest libgtest-dev tmux gpsbabel libxml2-utils clang
-               libclang-rt-14-dev chromium npm)
+               libclang-rt-14-dev chromium npm xvfb xdotool x11-xserver-utils imagemagick libx11-dev)
 
 case "${1:-run}" in
   run) packages=("${run_packages[@]}") ;;
