@@ -361,8 +361,14 @@ class WindowWaitTest : public ::testing::TestWithParam<KeysFrom> {};
 std::unique_ptr<WindowRun> runWaitingAtAField(bool piped) {
     auto run = std::make_unique<WindowRun>(RunSetup{.pipedKeys = piped, .snapshots = true});
     if (piped) run->pipeKeys("54\n");
-    if (!run->waitForWindow() || !run->snapshotText(piped ? 2 : 1)) return nullptr;
-    return run;
+    const bool shown = run->waitForWindow();
+    const bool waiting = shown && run->snapshotText(piped ? 2 : 1);
+    if (waiting) return run;
+    const auto status = run->program().waitForEnd(0ms);
+    ADD_FAILURE() << (shown ? "no snapshot" : "no window") << "; ended: " << (status ? std::to_string(*status) : "no")
+                  << "; windows: " << run->x().run("xdotool search --name '^molvekan$' 2>&1")
+                  << "; files: " << run->x().run("ls " + run->directory().string()) << run->program().standardError();
+    return nullptr;
 }
 
 TEST_P(WindowWaitTest, ClosingTheWindowEndsTheRunAsABreakDoes) {
@@ -376,8 +382,15 @@ TEST_P(WindowWaitTest, ClosingTheWindowEndsTheRunAsABreakDoes) {
 TEST_P(WindowWaitTest, WaitingCostsNoCpuTime) {
     const auto run = runWaitingAtAField(GetParam().piped);
     ASSERT_TRUE(run);
-    std::this_thread::sleep_for(300ms);  // the first frame drawn and the window settled
-    const CpuUse before = cpuUseOf(run->program().pid());
+    // Settled: the first frame drawn, no CPU time added for a while.
+    CpuUse before = cpuUseOf(run->program().pid());
+    ASSERT_TRUE(eventually([&] {
+        std::this_thread::sleep_for(300ms);
+        const CpuUse now = cpuUseOf(run->program().pid());
+        const bool settled = now.ticks == before.ticks;
+        before = now;
+        return settled;
+    }));
     std::this_thread::sleep_for(2s);
     const CpuUse after = cpuUseOf(run->program().pid());
     EXPECT_EQ(after.ticks - before.ticks, 0) << "CPU time while waiting";

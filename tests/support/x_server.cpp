@@ -55,7 +55,10 @@ XServer::XServer(int width, int height) {
         ::dup2(null, STDIN_FILENO);
         ::dup2(null, STDOUT_FILENO);
         ::dup2(null, STDERR_FILENO);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp", nullptr);
+        // -noreset: without it the server starts afresh whenever its last client leaves, forgets
+        // the keyboard settings, and refuses the clients that come meanwhile.
+        ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
+                 nullptr);
         ::_exit(127);
     }
     ::close(ready[1]);
