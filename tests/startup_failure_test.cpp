@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OutsideValue{"Display", "MOLVEKAN_DISPLAY", [](const ScratchDirectory&) { return std::string("x\x1b]0;T\a"); },
                      [](const ScratchDirectory&) {
-                         return std::string("MOLVEKAN_DISPLAY must be terminal or headless, not \"x\\x1B]0;T\\x07\"");
+                         return std::string("MOLVEKAN_DISPLAY must be window, terminal or headless, not \"x\\x1B]0;T\\x07\"");
                      }},
         OutsideValue{"Font", "MOLVEKAN_FONT",
                      [](const ScratchDirectory& d) { return (d / "no\x1b[2Jfont").string(); },

@@ -26,6 +26,7 @@
 #include "platform/picture.h"
 #include "tests/support/png_image.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
 #include "tests/support/x_close_request.h"
 #include "tests/support/x_server.h"
@@ -124,7 +125,7 @@ struct RunSetup {
 // One run of the program in its window, on an X server of its own.
 class WindowRun {
 public:
-    explicit WindowRun(RunSetup setup = {}) : x_(kScreenWidth, kScreenHeight), dir_(freshDirectory()) {
+    explicit WindowRun(RunSetup setup = {}) : x_(kScreenWidth, kScreenHeight), dir_(scratch_.path()) {
         std::map<std::string, std::string> environment{{"DISPLAY", x_.display()}, {"WAYLAND_DISPLAY", ""},
                                                        {"MOLVEKAN_DISPLAY", setup.askForWindow ? "window" : ""}};
         if (setup.snapshots) environment["MOLVEKAN_SNAPSHOT"] = (dir_ / "w").string();
@@ -137,8 +138,6 @@ public:
     ~WindowRun() {
         closeKeys();
         program_.reset();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
     WindowRun(const WindowRun&) = delete;
     WindowRun& operator=(const WindowRun&) = delete;
@@ -241,7 +240,8 @@ public:
 
 private:
     XServer x_;
-    fs::path dir_;
+    ScratchDirectory scratch_;  // screenshots, expected pictures, the run's own snapshots
+    const fs::path& dir_;
     int keysPipe_ = -1;
     std::unique_ptr<ChildProcess> program_;
     std::string window_;

@@ -115,6 +115,9 @@ std::optional<Key> namedKeyOf(const SDL_Keysym& pressed, std::uint8_t modifiers)
     return std::nullopt;
 }
 
+// Alt with a letter or a top-row key: the key itself goes in Key::byte.
+constexpr Key altWith(ExtendedKey key, std::uint8_t byte) { return Key{Key::Kind::Named, byte, key, modifier::kAlt}; }
+
 // Ctrl or Alt with a character key; the text such a press may bring along is not typed.
 std::optional<Key> combinationOf(const SDL_Keysym& pressed, std::uint8_t modifiers) {
     const std::uint8_t ctrlOrAlt = modifiers & (modifier::kCtrl | modifier::kAlt);
@@ -124,9 +127,8 @@ std::optional<Key> combinationOf(const SDL_Keysym& pressed, std::uint8_t modifie
         if (const PlacedByte* control = find(kCtrlPunctuation, pressed.scancode)) return Key::character(control->byte);
     }
     if (ctrlOrAlt == modifier::kAlt) {
-        if (const auto letter = letterOf(pressed)) return Key{Key::Kind::Extended, *letter, ExtendedKey::Letter, modifier::kAlt};
-        if (const PlacedByte* top = find(kTopRow, pressed.scancode))
-            return Key{Key::Kind::Extended, top->byte, ExtendedKey::TopRow, modifier::kAlt};
+        if (const auto letter = letterOf(pressed)) return altWith(ExtendedKey::Letter, *letter);
+        if (const PlacedByte* top = find(kTopRow, pressed.scancode)) return altWith(ExtendedKey::TopRow, top->byte);
     }
     return std::nullopt;
 }

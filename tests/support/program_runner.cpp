@@ -16,8 +16,6 @@ namespace {
 
 constexpr unsigned kLongestRunSeconds = 30;
 
-}  // namespace
-
 std::filesystem::path freshDirectory() {
     static std::atomic<int> counter{0};
     const auto dir = std::filesystem::temp_directory_path() /
@@ -26,6 +24,8 @@ std::filesystem::path freshDirectory() {
     std::filesystem::create_directories(dir);
     return dir;
 }
+
+}  // namespace
 
 std::vector<std::string> environmentWith(const std::map<std::string, std::string>& extra) {
     std::map<std::string, std::string> all;
@@ -78,6 +78,6 @@ ProgramRun runProgramHeadless(const std::string& keys, const std::map<std::strin
     return runProgramWith(keys, {environment, StandardOutput::Pipe, fileSizeLimit});
 }
 
-ToolRun runTool(const std::vector<std::string>& arguments) { return runProcess(arguments, "", environmentFor({})); }
+ToolRun runTool(const std::vector<std::string>& arguments) { return runProcess(arguments, "", environmentWith({})); }
 
 }  // namespace molvekan::testing

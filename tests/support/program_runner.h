@@ -31,9 +31,6 @@ struct ProgramRun {
     std::string row(std::size_t snapshot, int row) const;
 };
 
-// A new empty directory under the system's temporary directory, named for this process.
-std::filesystem::path freshDirectory();
-
 // The test's own environment with entries added or replaced, as NAME=VALUE strings.
 std::vector<std::string> environmentWith(const std::map<std::string, std::string>& extra);
 

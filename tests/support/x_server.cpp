@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <thread>
 
 #include "tests/support/program_runner.h"
@@ -88,7 +87,7 @@ std::string XServer::run(const std::string& command, int* status) const {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& environment,
                            int standardInput) {
-    errorFile_ = (freshDirectory() / "stderr").string();
+    const std::string errorFile = (scratch_ / "stderr").string();
     std::vector<std::string> arguments = argv;
     std::vector<std::string> settings = environmentWith(environment);
     std::vector<char*> argp = pointersTo(arguments);
@@ -98,7 +97,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::map<
         const int null = ::open("/dev/null", O_RDWR);
         ::dup2(standardInput >= 0 ? standardInput : null, STDIN_FILENO);
         ::dup2(null, STDOUT_FILENO);
-        const int error = ::open(errorFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int error = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(error, STDERR_FILENO);
         ::execve(argp[0], argp.data(), envp.data());
         ::_exit(127);
@@ -110,8 +109,6 @@ ChildProcess::~ChildProcess() {
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(std::filesystem::path(errorFile_).parent_path(), ignored);
 }
 
 std::optional<int> ChildProcess::waitForEnd(std::chrono::milliseconds limit) {
@@ -127,7 +124,7 @@ std::optional<int> ChildProcess::waitForEnd(std::chrono::milliseconds limit) {
     return status_;
 }
 
-std::string ChildProcess::standardError() const { return readFile(errorFile_).value_or(""); }
+std::string ChildProcess::standardError() const { return readFile(scratch_ / "stderr").value_or(""); }
 
 bool eventually(const std::function<bool()>& check, std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;

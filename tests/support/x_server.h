@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_directory.h"
+
 namespace molvekan::testing {
 
 class XServer {
@@ -50,9 +52,9 @@ public:
     std::string standardError() const;
 
 private:
+    ScratchDirectory scratch_;  // holds the standard error file
     pid_t pid_ = -1;
     std::optional<int> status_;
-    std::string errorFile_;
 };
 
 // Repeats the check every few milliseconds until it holds or the time is up (generous: the
