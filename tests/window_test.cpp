@@ -115,6 +115,14 @@ CpuUse cpuUseOf(pid_t pid) {
     return use;
 }
 
+// The program's own leaks are checked by the headless runs of the sanitizer build. With a
+// desktop the libraries SDL loads (D-Bus, the GL drivers) keep allocations they never free, and
+// SDL unloads some of them before the end, so that no suppression can name them.
+std::string withoutLeakCheck() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return std::string(options != nullptr ? options : "") + ":detect_leaks=0";
+}
+
 struct RunSetup {
     bool pipedKeys = false;     // standard input a pipe the test writes to, else /dev/null
     bool askForWindow = true;   // MOLVEKAN_DISPLAY=window; else the choice is left to the program
@@ -127,7 +135,8 @@ class WindowRun {
 public:
     explicit WindowRun(RunSetup setup = {}) : x_(kScreenWidth, kScreenHeight), dir_(scratch_.path()) {
         std::map<std::string, std::string> environment{{"DISPLAY", x_.display()}, {"WAYLAND_DISPLAY", ""},
-                                                       {"MOLVEKAN_DISPLAY", setup.askForWindow ? "window" : ""}};
+                                                       {"MOLVEKAN_DISPLAY", setup.askForWindow ? "window" : ""},
+                                                       {"ASAN_OPTIONS", withoutLeakCheck()}};
         if (setup.snapshots) environment["MOLVEKAN_SNAPSHOT"] = (dir_ / "w").string();
         for (const auto& [name, value] : setup.environment) environment[name] = value;
         int keys[2] = {-1, -1};
@@ -503,7 +512,8 @@ TEST(WindowTest, PipedKeysDriveTheRunWhileTheWindowIsRedrawnWhenExposedOrResized
 // The choice of the display where no desktop can be reached.
 TEST(WindowChoiceTest, AWindowAskedForWithoutADesktopFailsWithOneLineAndStatus255) {
     const ProgramRun run =
-        runProgramHeadless("", {{"MOLVEKAN_DISPLAY", "window"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+        runProgramHeadless("", {{"MOLVEKAN_DISPLAY", "window"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""},
+                                {"ASAN_OPTIONS", withoutLeakCheck()}});
     EXPECT_EQ(run.exitStatus, 255);
     EXPECT_NE(run.standardError.find("molvekan: cannot show the window: "), std::string::npos) << run.standardError;
     EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 2) << "a blank line, then the one line";
@@ -511,7 +521,8 @@ TEST(WindowChoiceTest, AWindowAskedForWithoutADesktopFailsWithOneLineAndStatus25
 
 TEST(WindowChoiceTest, WithoutAReachableDesktopTheAutomaticChoiceSaysWhyAndGoesOnWithoutTheWindow) {
     const ProgramRun run = runProgramHeadless(
-        joinedLines(kFirstExample), {{"MOLVEKAN_DISPLAY", ""}, {"DISPLAY", ":65000"}, {"WAYLAND_DISPLAY", ""}});
+        joinedLines(kFirstExample), {{"MOLVEKAN_DISPLAY", ""}, {"DISPLAY", ":65000"}, {"WAYLAND_DISPLAY", ""},
+                                     {"ASAN_OPTIONS", withoutLeakCheck()}});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.snapshotTexts.size(), 8u) << "the run went on headless";
     EXPECT_EQ(run.standardError.rfind("molvekan: no window (", 0), 0u) << run.standardError;
