@@ -39,7 +39,9 @@ SystemPlatform::SystemPlatform(Font font, std::unique_ptr<Display> display, std:
 }
 
 SystemPlatform::~SystemPlatform() {
-    // The display goes first, so that the notices stand on the screen it gives back.
+    // The display goes first, so that the notices stand on the screen it gives back; the keys
+    // from standard input may wait through the display, so they go before it.
+    ownKeys_.reset();
     display_.reset();
     writeAll(STDERR_FILENO, notices_);
 }
