@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ctime>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
+#include "tests/support/utc_time.h"
 #include "tests/support/worked_examples.h"
 
 namespace molvekan::testing {
@@ -83,15 +83,6 @@ Position shownPosition(const std::string& row) {
 
 // Rows of the marks (0) to (3) on the closing screen, after the confirmation's scroll.
 constexpr int kMarkRows[] = {22, 14, 16, 18};
-
-std::string utcNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
 
 class WorkedExampleMarksTest : public ::testing::TestWithParam<std::string> {};
 

@@ -4,11 +4,14 @@
 // keys pixel for pixel; in the input cursor's cell the picture is the snapshot with the cursor
 // XOR-ed in. After the closing Enter the page shows the cleared picture and its line, and Enter
 // starts a new run; a break shows the key prompt as on a console; the bell is a square wave; the
-// picture is re-fitted when the window changes.
+// picture is re-fitted when the window changes. After the results a "GPX" link outside the picture
+// downloads the marks file that the native program writes for the same keys; marks that are no
+// position get a line saying why instead, and a new run takes the old link away.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
+#include <regex>
 
 #include "platform/picture.h"
 #include "tests/support/fake_platform.h"
@@ -17,7 +20,9 @@
 #include "tests/support/scratch_directory.h"
 #include "tests/support/screen_reader.h"
 #include "tests/support/test_text.h"
+#include "tests/support/utc_time.h"
 #include "tests/support/web_build.h"
+#include "tests/support/worked_examples.h"
 
 namespace molvekan::testing {
 namespace {
@@ -25,16 +30,17 @@ namespace {
 constexpr int kBytesPerPixel = 4;
 constexpr std::size_t kCanvasBytes = kSurfaceWidth * kSurfaceHeight * kBytesPerPixel;
 
-// What the browser does: type a text or press one key by its name ("ArrowLeft", "Control+c").
+// What the browser does: type a text, press one key by its name ("ArrowLeft", "Control+c"), and
+// the other actions of page_run.cjs.
 struct Action {
-    const char* kind;  // "type" or "press"
-    const char* text;
+    const char* kind;  // "type", "press", "compose", "viewport" or "download"
+    std::string text;  // for "download": the name the downloaded file is kept under
 };
 
 // A step's actions end where the program waits again; there the canvas is captured.
 struct Step {
     std::vector<Action> actions;
-    const char* capture;
+    std::string capture;
 };
 
 std::string jsonString(std::string_view text) {
@@ -64,9 +70,11 @@ std::string scriptJson(const std::vector<Step>& steps) {
     return json + "]";
 }
 
-// The page's canvas at each capture, and the browser's report (report.json of page_run.cjs).
+// The page's canvas at each capture, what each "download" action saved, and the browser's report
+// (report.json of page_run.cjs).
 struct BrowserRun {
     std::map<std::string, std::string> canvases;
+    std::map<std::string, std::string> downloads;
     std::string report;
 };
 
@@ -82,8 +90,13 @@ BrowserRun runInBrowser(const std::vector<Step>& steps) {
                                      (dir / "script.json").string(), dir.path().string()});
     EXPECT_EQ(browser.exitStatus, 0) << browser.output;
     run.report = readFile(dir / "report.json").value_or("");
-    for (const Step& step : steps)
-        run.canvases[step.capture] = readFile(dir / (std::string(step.capture) + ".rgba")).value_or("");
+    for (const Step& step : steps) {
+        run.canvases[step.capture] = readFile(dir / (step.capture + ".rgba")).value_or("");
+        for (const Action& action : step.actions) {
+            if (std::string_view(action.kind) == "download")
+                run.downloads[action.text] = readFile(dir / (action.text + ".download")).value_or("");
+        }
+    }
     std::cout << "browser report: " << run.report << "\n";
     EXPECT_NE(run.report.find("\"outsideRequests\":[]"), std::string::npos) << "the page asks no server for anything";
     EXPECT_NE(run.report.find("\"pageErrors\":[]"), std::string::npos);
@@ -160,6 +173,41 @@ RgbPicture snapshotPicture(const ProgramRun& headless, int number) {
 
 constexpr CursorOverlay cursorAt(int row, int column, std::uint8_t colour) {
     return {true, row, column, false, colour};
+}
+
+// The JSON value that starts at `at` (an object or array with all it holds, a string or a literal):
+// it ends where a comma or closing bracket comes outside its strings and brackets.
+std::string jsonValueAt(const std::string& json, std::size_t at) {
+    int depth = 0;
+    bool quoted = false;
+    std::size_t end = at;
+    for (; end < json.size(); ++end) {
+        const char c = json[end];
+        if (quoted) {
+            if (c == '\\') ++end;
+            quoted = c != '"';
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']' || c == ',') {
+            if (depth == 0) break;
+            if (c != ',') --depth;
+        }
+    }
+    return json.substr(at, end - at);
+}
+
+// The value of the first member named `key` in the JSON text; empty when there is none.
+std::string jsonMember(const std::string& json, const std::string& key) {
+    const std::string name = "\"" + key + "\":";
+    const auto at = json.find(name);
+    return at == std::string::npos ? std::string() : jsonValueAt(json, at + name.size());
+}
+
+// What the report says of the page at one capture.
+std::string pageAt(const BrowserRun& run, const std::string& capture) {
+    return jsonMember(jsonMember(run.report, "captures"), capture);
 }
 
 // One file to copy: the program inlined as data, no script, style or picture fetched from elsewhere.
@@ -241,7 +289,7 @@ TEST(WebPageTest, EditingKeysAndTheBreakWorkAsOnAConsole) {
         expectPicture(browser.canvases.at("confirmation"), snapshotPicture(headless, 7), cursorAt(30, 52, 14));
     }
     EXPECT_NE(browser.report.find("\"edited\":{\"state\":\"waiting\",\"pageLine\":\"\",\"pictureSize\":\"640px 480px\","
-                                  "\"tones\":[{\"type\":\"square\",\"hertz\":800}]}"),
+                                  "\"tones\":[{\"type\":\"square\",\"hertz\":800}],"),
               std::string::npos)
         << "one tone for Up, the picture at one device pixel per picture pixel in 800x600";
     EXPECT_NE(browser.report.find("\"pictureSize\":\"1280px 960px\""), std::string::npos) << "re-fitted to 1400x1100";
@@ -251,6 +299,109 @@ TEST(WebPageTest, EditingKeysAndTheBreakWorkAsOnAConsole) {
     EXPECT_EQ(cellsText(broken, 29, 1, 31), "Hit any key to return to system");
     EXPECT_NE(browser.report.find("\"break\":{\"state\":\"waiting\""), std::string::npos);
     EXPECT_NE(browser.report.find("\"ended\":{\"state\":\"ended\""), std::string::npos) << "any key ends the run";
+}
+
+// The one link a page with usable marks shows: beside the picture, in the window, served from memory.
+const std::string kGpxLink =
+    R"([{"text":"GPX","download":"molvekan-marks.gpx","scheme":"blob:","overlapsPicture":false,"inWindow":true}])";
+
+// A GPX document with the time of writing cut out, and that time.
+struct TimedDocument {
+    std::string untimed;
+    std::string time;
+};
+
+TimedDocument splitTime(const std::string& document) {
+    static const std::regex time("<time>([^<]*)</time>");
+    std::smatch found;
+    if (!std::regex_search(document, found, time)) return {document, ""};
+    return {found.prefix().str() + "<time/>" + found.suffix().str(), found[1].str()};
+}
+
+// What the native program writes under MOLVEKAN_MARKS for the example, and its results snapshot.
+struct NativeMarks {
+    std::string document;
+    RgbPicture results;
+};
+
+NativeMarks nativeMarks(const WorkedExample& example) {
+    const ScratchDirectory dir;
+    const ProgramRun run =
+        runProgramHeadless(typedEntries(example, "\n") + "j\n\n", {{"MOLVEKAN_MARKS", (dir / "marks.gpx").string()}});
+    EXPECT_EQ(run.standardError, "");
+    EXPECT_EQ(run.snapshotTexts.size(), 8u);
+    return {readFile(dir / "marks.gpx").value_or("no marks file"), snapshotPicture(run, 8)};
+}
+
+// Each worked example in turn in one page: no link before the results; after them the link, which
+// stays when the run has ended (following it then starts no new run); the next run takes it away.
+TEST(WebPageTest, AfterTheResultsAGpxLinkDownloadsTheMarksFileOfTheNativeProgram) {
+    std::vector<Step> steps{{{}, "form"}};
+    for (std::size_t i = 0; i < kWorkedExamples.size(); ++i) {
+        const std::string n = std::to_string(i);
+        steps.push_back({{{"type", typedEntries(kWorkedExamples[i], "\n")}}, "confirmation-" + n});
+        steps.push_back({{{"type", "j\n"}}, "results-" + n});
+        steps.push_back({{{"download", "marks-" + n}, {"type", "\n"}}, "ended-" + n});
+        steps.push_back({{{"download", "after-end-" + n}}, "downloaded-" + n});
+        steps.push_back({{{"type", "\n"}}, "restarted-" + n});
+    }
+    // On a phone the page line is wider than the screen: the link must stay in sight all the same.
+    steps.push_back({{{"viewport", "360x640"}, {"type", typedEntries(kWorkedExamples[0], "\n") + "j\n\n"}}, "narrow"});
+    const std::string before = utcNow();
+    const BrowserRun browser = runInBrowser(steps);
+    const std::string after = utcNow();
+
+    const std::string pictureBox = jsonMember(pageAt(browser, "form"), "pictureBox");
+    EXPECT_EQ(jsonMember(pageAt(browser, "form"), "links"), "[]");
+    for (std::size_t i = 0; i < kWorkedExamples.size(); ++i) {
+        SCOPED_TRACE(kWorkedExamples[i].name);
+        const std::string n = std::to_string(i);
+        const NativeMarks native = nativeMarks(kWorkedExamples[i]);
+        EXPECT_EQ(jsonMember(pageAt(browser, "confirmation-" + n), "links"), "[]") << "none before the results";
+        const std::string results = pageAt(browser, "results-" + n);
+        EXPECT_EQ(jsonMember(results, "links"), kGpxLink);
+        EXPECT_EQ(jsonMember(results, "pictureBox"), pictureBox) << "the picture stays where it was";
+        expectPicture(browser.canvases.at("results-" + n), native.results, cursorAt(30, 77, 1));
+        EXPECT_EQ(jsonMember(jsonMember(browser.report, "marks-" + n), "suggestedFilename"), "\"molvekan-marks.gpx\"");
+
+        const TimedDocument downloaded = splitTime(browser.downloads.at("marks-" + n));
+        EXPECT_EQ(downloaded.untimed, splitTime(native.document).untimed);
+        EXPECT_TRUE(before <= downloaded.time && downloaded.time <= after) << downloaded.time;
+
+        EXPECT_EQ(jsonMember(pageAt(browser, "ended-" + n), "links"), kGpxLink) << "kept when the run has ended";
+        EXPECT_EQ(jsonMember(pageAt(browser, "downloaded-" + n), "state"), "\"ended\"") << "the link started no run";
+        EXPECT_EQ(browser.downloads.at("after-end-" + n), browser.downloads.at("marks-" + n));
+        EXPECT_EQ(jsonMember(pageAt(browser, "restarted-" + n), "links"), "[]") << "a new run has no old link";
+    }
+    EXPECT_EQ(jsonMember(pageAt(browser, "narrow"), "state"), "\"ended\"");
+    EXPECT_EQ(jsonMember(pageAt(browser, "narrow"), "links"), kGpxLink);
+}
+
+// A mark whose shown value is no position: no link, and the line beside the picture says why.
+TEST(WebPageTest, MarksThatAreNoPositionGetNoLinkButALineSayingWhy) {
+    const struct {
+        const char* keys;
+        const char* line;
+    } cases[] = {
+        {"89\n0\n10\n0\n0\n120\nj\n", "Keine GPX-Datei: MARK1 lies at latitude 91 deg 0.00 min, beyond 90 degrees"},
+        {"54\n0\n1000\n0\n0\n1\nj\n", "Keine GPX-Datei: START shows its longitude degrees as %1000, not a position"},
+    };
+    std::vector<Step> steps;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string n = std::to_string(i);
+        steps.push_back({{{"type", cases[i].keys}}, "results-" + n});
+        steps.push_back({{{"type", "\n"}}, "ended-" + n});
+        steps.push_back({{{"type", "\n"}}, "restarted-" + n});
+    }
+    const BrowserRun browser = runInBrowser(steps);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].keys);
+        const std::string results = pageAt(browser, "results-" + std::to_string(i));
+        EXPECT_EQ(jsonMember(results, "state"), "\"waiting\"") << "the closing prompt waits";
+        EXPECT_EQ(jsonMember(results, "links"), "[]");
+        EXPECT_EQ(jsonMember(results, "downloadsText"), std::string("\"") + cases[i].line + "\"");
+        EXPECT_EQ(jsonMember(pageAt(browser, "restarted-" + std::to_string(i)), "downloadsText"), "\"\"");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The page around the program: the canvas that shows the picture, fitted to the window by whole
 // device pixels; the keys of the browser queued in order for the program's key wait; the tone
-// through Web Audio; and the run itself, started again with Enter or a tap once it has ended.
+// through Web Audio; the run's documents (the marks as GPX) offered as links beside the picture,
+// served from memory; and the run itself, started again with Enter or a tap once it has ended.
 // body[data-state] says where the run stands: "busy", "waiting" (for a key, none queued) or "ended".
 Module.molvekanPage = (function () {
   'use strict';
@@ -18,6 +19,7 @@ Module.molvekanPage = (function () {
   const field = document.getElementById('keyboard-field');
   const message = document.getElementById('page-message');
   const pageLine = document.getElementById('page-line');
+  const downloads = document.getElementById('downloads');
 
   const keys = [];  // packed keys typed ahead, oldest first
   let keyWaiter = null;
@@ -25,6 +27,7 @@ Module.molvekanPage = (function () {
   let running = false;
   let keyName = 0;  // a buffer in the program's memory for a key's name
   let audio = null;
+  const downloadUrls = [];  // the Blob URLs behind the links of the current run
 
   function setState(state) { document.body.dataset.state = state; }
 
@@ -107,6 +110,31 @@ Module.molvekanPage = (function () {
     return true;
   }
 
+  function offerDownload(label, fileName, mediaType, content) {
+    const url = URL.createObjectURL(new Blob([content], { type: mediaType }));
+    downloadUrls.push(url);
+    const link = document.createElement('a');
+    link.setAttribute('href', url);
+    link.download = fileName;
+    link.textContent = label;
+    downloads.appendChild(link);
+  }
+
+  function noteWithheldDownload(text) {
+    const note = document.createElement('span');
+    note.textContent = text;
+    downloads.appendChild(note);
+  }
+
+  // A new run's results are not yet known: the old run's links go, and their documents with them.
+  function clearDownloads() {
+    downloads.replaceChildren();
+    for (const url of downloadUrls.splice(0)) URL.revokeObjectURL(url);
+  }
+
+  // A link takes its own taps and keys: following it must not start a new run.
+  function onLink(event) { return event.target instanceof Element && event.target.closest('#downloads a') !== null; }
+
   function modifiersOf(event) {
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (altGraph ? 8 : 0);
@@ -123,6 +151,7 @@ Module.molvekanPage = (function () {
     startAudio();
     if (event.isComposing) return;
     if (!running) {
+      if (onLink(event)) return;
       if (event.key === 'Enter') {
         event.preventDefault();
         startRun();
@@ -171,7 +200,8 @@ Module.molvekanPage = (function () {
 
   function onInput(event) { forwardFieldText(event.isComposing); }
 
-  function onPointerDown() {
+  function onPointerDown(event) {
+    if (onLink(event)) return;
     startAudio();
     field.focus({ preventScroll: true });
     if (!running) startRun();
@@ -188,6 +218,7 @@ Module.molvekanPage = (function () {
     running = true;
     keys.length = 0;
     message.textContent = '';
+    clearDownloads();
     setState('busy');
     Module.ccall('main', 'number', ['number', 'number'], [0, 0], { async: true }).then(
       function (status) { runEnded(status === 255 ? FAILED_MESSAGE : ENDED_MESSAGE); },
@@ -200,6 +231,9 @@ Module.molvekanPage = (function () {
   field.addEventListener('input', onInput);
   field.addEventListener('compositionend', function () { forwardFieldText(false); });
   canvas.addEventListener('pointerdown', onPointerDown);
+  // Taking a link with the mouse or a finger leaves the focus where it was, so that Enter after it
+  // still goes to the program, or starts the next run, as the page line says.
+  downloads.addEventListener('mousedown', function (event) { if (onLink(event)) event.preventDefault(); });
   // Some touch browsers bring up their keyboard only for a focus given in a click.
   canvas.addEventListener('click', function () { field.focus({ preventScroll: true }); });
   pageLine.addEventListener('pointerdown', onPointerDown);
@@ -220,5 +254,7 @@ Module.molvekanPage = (function () {
     discardKeys: function () { keys.length = 0; },
     soundTone: soundTone,
     yieldDue: yieldDue,
+    offerDownload: offerDownload,
+    noteWithheldDownload: noteWithheldDownload,
   };
 })();

@@ -15,6 +15,15 @@ EM_ASYNC_JS(void, molvekan_sleep, (int milliseconds),
             { await new Promise(function(resume) { setTimeout(resume, milliseconds); }); });
 EM_JS(int, molvekan_yield_due, (), { return Module.molvekanPage.yieldDue() ? 1 : 0; });
 EM_JS(void, molvekan_log, (const char* text, int length), { console.log(UTF8ToString(text, length)); });
+EM_JS(void, molvekan_offer_download,
+      (const char* label, int labelLength, const char* name, int nameLength, const char* type, int typeLength,
+       const char* content, int contentLength),
+      {
+          Module.molvekanPage.offerDownload(UTF8ToString(label, labelLength), UTF8ToString(name, nameLength),
+                                            UTF8ToString(type, typeLength), UTF8ToString(content, contentLength));
+      });
+EM_JS(void, molvekan_note_withheld_download, (const char* text, int length),
+      { Module.molvekanPage.noteWithheldDownload(UTF8ToString(text, length)); });
 
 // Called by the page for each key event: the packed key, or 0 when the event is no key of the
 // keyboard (the page then leaves it to the browser).
@@ -24,6 +33,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE std::uint32_t molvekan_key_from_browser(const ch
 }
 
 namespace molvekan::page {
+namespace {
+
+// Texts cross to the page as bytes and a length, UTF-8 as the program writes them.
+int lengthOf(std::string_view text) { return static_cast<int>(text.size()); }
+
+}  // namespace
 
 void showPicture(const std::uint8_t* rgba) { molvekan_show_picture(rgba); }
 void clearPicture() { molvekan_clear_picture(); }
@@ -35,6 +50,14 @@ void sleep(int milliseconds) { molvekan_sleep(milliseconds); }
 void yieldWhenDue() {
     if (molvekan_yield_due() != 0) molvekan_sleep(0);
 }
-void log(std::string_view text) { molvekan_log(text.data(), static_cast<int>(text.size())); }
+void log(std::string_view text) { molvekan_log(text.data(), lengthOf(text)); }
+
+void offerDownload(std::string_view label, std::string_view fileName, std::string_view mediaType,
+                   std::string_view content) {
+    molvekan_offer_download(label.data(), lengthOf(label), fileName.data(), lengthOf(fileName), mediaType.data(),
+                            lengthOf(mediaType), content.data(), lengthOf(content));
+}
+
+void noteWithheldDownload(std::string_view text) { molvekan_note_withheld_download(text.data(), lengthOf(text)); }
 
 }  // namespace molvekan::page

@@ -23,4 +23,11 @@ void yieldWhenDue();
 // Report text that is not for the picture: the browser's console.
 void log(std::string_view text);
 
+// Offers a document of the run's results for download: a link named `label`, outside the picture,
+// that saves `content` from memory under `fileName`. The links go when the next run starts.
+void offerDownload(std::string_view label, std::string_view fileName, std::string_view mediaType,
+                   std::string_view content);
+// Says in the downloads' place why a document is not offered.
+void noteWithheldDownload(std::string_view text);
+
 }  // namespace molvekan::page

@@ -1,5 +1,8 @@
 #include "platform/web/web_platform.h"
 
+#include <chrono>
+
+#include "platform/gpx_document.h"
 #include "platform/picture.h"
 #include "platform/web/browser_keys.h"
 #include "platform/web/page_bridge.h"
@@ -32,5 +35,14 @@ void WebPlatform::clearTextScreen() { page::clearPicture(); }
 void WebPlatform::restoreTextScreen() { page::clearPicture(); }
 
 void WebPlatform::writeStandardOutput(std::string_view text) { page::log(text); }
+
+void WebPlatform::marksShown(const MarkWaypoints& marks) {
+    if (!marks.usable()) {
+        page::noteWithheldDownload("Keine GPX-Datei: " + marks.problem);
+        return;
+    }
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    page::offerDownload("GPX", kMarksDownloadName, "application/gpx+xml", gpxDocument(marks.waypoints, now));
+}
 
 }  // namespace molvekan

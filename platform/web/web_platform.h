@@ -1,7 +1,7 @@
 // The Platform of the web page: the picture on the page's canvas through the exact palette with
 // the input cursor laid in, keys from the browser's key events, the tone through Web Audio, and
-// pauses that give the browser its turn. Standard input and output are the page itself, so the
-// key prompt is shown as on a console.
+// pauses that give the browser its turn, and the marks of the results offered as a GPX download.
+// Standard input and output are the page itself, so the key prompt is shown as on a console.
 #pragma once
 
 #include <array>
@@ -29,8 +29,9 @@ public:
     void restoreTextScreen() override;
     void writeStandardOutput(std::string_view text) override;
     void snapshotPoint(const Surface&) override {}
-    // marksShown keeps the Platform's default for now: the page's GPX download will take the marks
-    // here and put its link into the page's downloads (shell.html).
+    // The marks as a GPX document, offered for download beside the picture; marks that are no
+    // position get a line saying why instead.
+    void marksShown(const MarkWaypoints& marks) override;
 
 private:
     Font font_;

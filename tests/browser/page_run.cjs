@@ -7,11 +7,13 @@
 // SCRIPT.json: [{"actions": [["type", "54\n"], ["press", "Control+c"]], "capture": "form"}, ...]:
 // "type" types a text ("\n" is Enter; characters beyond the US keyboard, such as "ä", arrive as an
 // input method delivers them), "press" presses one key by its name, "compose" types a text the way
-// an on-screen keyboard composes a word (growing one character at a time, then committed), and
-// "viewport" resizes the window ("1400x1100"). Each capture is
-// OUTPUT_DIR/NAME.rgba (640x480x4 bytes). OUTPUT_DIR/report.json says how long the first prompt
-// took, at each capture the run's state, the page line, the picture's size on the page and the
-// tones sounded so far, and any request that went beyond the page itself.
+// an on-screen keyboard composes a word (growing one character at a time, then committed),
+// "viewport" resizes the window ("1400x1100"), and "download" clicks the page's one download link
+// and saves what the browser downloads as OUTPUT_DIR/NAME.download ("download", "NAME"). Each
+// capture is OUTPUT_DIR/NAME.rgba (640x480x4 bytes). OUTPUT_DIR/report.json says how long the
+// first prompt took, at each capture the run's state, the page line, the picture's size and box on
+// the page, the tones sounded so far and the downloads' links and text; the file name that each
+// download was offered under; and any request that went beyond the page itself.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -40,8 +42,49 @@ async function compose(page, text) {
   await session.detach();
 }
 
-async function perform(page, [kind, text]) {
+async function download(page, name, outputDir, report) {
+  const [file] = await Promise.all([page.waitForEvent('download', { timeout: WAIT_MS }),
+                                    page.click('#downloads a', { timeout: WAIT_MS })]);
+  await file.saveAs(path.join(outputDir, name + '.download'));
+  report.downloads[name] = { suggestedFilename: file.suggestedFilename() };
+}
+
+// What the page shows around the picture: the run's state, the page line, the picture's size and
+// box (left, top, right, bottom in CSS pixels), the tones so far, and the downloads: their text and
+// each link with its name, file name and URL scheme, whether its box touches the picture's, and
+// whether it lies wholly inside the window.
+async function pageState(page) {
+  return page.evaluate(() => {
+    const boxOf = (element) => {
+      const box = element.getBoundingClientRect();
+      return [box.left, box.top, box.right, box.bottom];
+    };
+    const overlap = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    const picture = document.getElementById('picture');
+    const downloads = document.getElementById('downloads');
+    const pictureBox = boxOf(picture);
+    return {
+      state: document.body.dataset.state,
+      pageLine: document.getElementById('page-message').textContent,
+      pictureSize: getComputedStyle(picture).width + ' ' + getComputedStyle(picture).height,
+      tones: window.molvekanTonesHeard,
+      pictureBox: pictureBox,
+      downloadsText: downloads.textContent,
+      links: Array.from(downloads.querySelectorAll('a'), (link) => ({
+        text: link.textContent,
+        download: link.download,
+        scheme: new URL(link.href).protocol,
+        overlapsPicture: overlap(boxOf(link), pictureBox),
+        inWindow: ((box) => box[0] >= 0 && box[1] >= 0 && box[2] <= innerWidth && box[3] <= innerHeight &&
+                            box[2] > box[0] && box[3] > box[1])(boxOf(link)),
+      })),
+    };
+  });
+}
+
+async function perform(page, [kind, text], outputDir, report) {
   if (kind === 'press') return page.keyboard.press(text);
+  if (kind === 'download') return download(page, text, outputDir, report);
   if (kind === 'compose') return compose(page, text);
   if (kind === 'viewport') {
     const [width, height] = text.split('x').map(Number);
@@ -77,13 +120,13 @@ async function main() {
     args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
            '--disable-sync'],
   });
-  const report = { outsideRequests: [], pageErrors: [], captures: {} };
+  const report = { outsideRequests: [], pageErrors: [], captures: {}, downloads: {} };
   try {
     const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
     await page.addInitScript(recordTones);
     page.on('request', (request) => {
       const url = request.url();
-      if (!url.startsWith('file:') && !url.startsWith('data:')) report.outsideRequests.push(url);
+      if (!['file:', 'data:', 'blob:'].some((scheme) => url.startsWith(scheme))) report.outsideRequests.push(url);
     });
     page.on('pageerror', (error) => report.pageErrors.push(error.message));
     const start = Date.now();
@@ -91,17 +134,11 @@ async function main() {
     await settled(page);
     report.firstPromptMs = Date.now() - start;
     for (const step of steps) {
-      for (const action of step.actions) await perform(page, action);
+      for (const action of step.actions) await perform(page, action, outputDir, report);
       await settled(page);
       if (!step.capture) continue;
       fs.writeFileSync(path.join(outputDir, step.capture + '.rgba'), await canvasPixels(page));
-      report.captures[step.capture] = await page.evaluate(() => ({
-        state: document.body.dataset.state,
-        pageLine: document.getElementById('page-message').textContent,
-        pictureSize: getComputedStyle(document.getElementById('picture')).width + ' ' +
-                     getComputedStyle(document.getElementById('picture')).height,
-        tones: window.molvekanTonesHeard,
-      }));
+      report.captures[step.capture] = await pageState(page);
     }
   } finally {
     fs.writeFileSync(path.join(outputDir, 'report.json'), JSON.stringify(report));
