@@ -1,6 +1,8 @@
 // The terminal renderer: what a frame puts on a terminal (read back through a small model of
 // one that knows exactly the sequences the renderer may use, and fails on anything else), and how
-// few bytes it takes: only changed cells, colours and cursor moves only where needed.
+// few bytes it takes: only changed cells, colours and cursor moves only where needed, a scroll of
+// the viewport as the terminal's own scroll; centring, the cursor's colour, the too-small message,
+// and the start-up screen kept in the scrollback.
 #include "platform/terminal/terminal_renderer.h"
 
 #include <gtest/gtest.h>
@@ -9,149 +11,38 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/console_fixture.h"
+#include "calculator/program_flow.h"
 #include "platform/cp437.h"
+#include "platform/terminal/terminal_mode.h"
+#include "platform/terminal/terminal_signals.h"
+#include "tests/support/console_fixture.h"
+#include "tests/support/terminal_model.h"
 
 namespace molvekan::testing {
 namespace {
 
-// A terminal of 80x30 that understands the renderer's sequences and nothing else. Colours are
-// kept as the SGR parameters that set them ("34", "38;2;0;0;170"), so tests name them directly.
-class TerminalModel {
-public:
-    struct Cell {
-        char32_t character = U' ';
-        std::string foreground;
-        std::string background;
-    };
+std::u32string ascii(std::string_view text) { return std::u32string(text.begin(), text.end()); }
 
-    void apply(const std::string& bytes) {
-        for (std::size_t i = 0; i < bytes.size();) i = step(bytes, i);
-    }
-    const Cell& at(int row, int column) const { return cells_[index(row, column)]; }
-    std::u32string rowText(int row, int first = 1, int last = kTextColumns) const {
-        std::u32string text;
-        for (int c = first; c <= last; ++c) text += at(row, c).character;
-        return text;
-    }
-
-    int cursorRow = 1;
-    int cursorColumn = 1;
-    bool cursorVisible = true;
-    int cursorShape = 0;  // the DECSCUSR parameter last set
-
-private:
-    static std::size_t index(int row, int column) {
-        return static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1));
-    }
-
-    std::size_t step(const std::string& bytes, std::size_t i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte == 0x1B) return escape(bytes, i);
-        if (byte < 0x20 || byte == 0x7F) {
-            ADD_FAILURE() << "raw control byte " << int{byte} << " at " << i;
-            return i + 1;
-        }
-        return print(bytes, i);
-    }
-
-    std::size_t print(const std::string& bytes, std::size_t i) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
-        for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
-        EXPECT_FALSE(code >= 0x80 && code < 0xA0) << "C1 control U+" << std::hex << static_cast<unsigned>(code);
-        if (cursorRow >= 1 && cursorRow <= kTextRows && cursorColumn >= 1 && cursorColumn <= kTextColumns) {
-            cells_[index(cursorRow, cursorColumn)] = Cell{code, foreground_, background_};
-        } else {
-            ADD_FAILURE() << "printing outside the picture at " << cursorRow << "," << cursorColumn;
-        }
-        ++cursorColumn;
-        return i + length;
-    }
-
-    std::size_t escape(const std::string& bytes, std::size_t i) {
-        if (i + 1 >= bytes.size() || bytes[i + 1] != '[') {
-            ADD_FAILURE() << "ESC without CSI at " << i;
-            return i + 1;
-        }
-        std::size_t end = i + 2;
-        while (end < bytes.size() && !(bytes[end] >= 0x40 && bytes[end] <= 0x7E)) ++end;
-        if (end >= bytes.size()) {
-            ADD_FAILURE() << "sequence cut short at " << i;
-            return bytes.size();
-        }
-        control(bytes.substr(i + 2, end - i - 2), bytes[end]);
-        return end + 1;
-    }
-
-    static std::vector<int> numbers(const std::string& parameters) {
-        std::vector<int> values{0};
-        for (const char c : parameters) {
-            if (c == ';') {
-                values.push_back(0);
-            } else {
-                values.back() = values.back() * 10 + (c - '0');
-            }
-        }
-        return values;
-    }
-
-    void control(const std::string& parameters, char final) {
-        if (final == 'H') {
-            const std::vector<int> v = numbers(parameters);
-            cursorRow = v.at(0);
-            cursorColumn = v.size() > 1 ? v[1] : 1;
-        } else if (final == 'J' && parameters == "2") {
-            for (Cell& cell : cells_) cell = Cell{U' ', "", background_};
-        } else if (final == 'l' && parameters == "?25") {
-            cursorVisible = false;
-        } else if (final == 'h' && parameters == "?25") {
-            cursorVisible = true;
-        } else if (final == 'q' && (parameters == "2 " || parameters == "4 ")) {
-            cursorShape = parameters[0] - '0';
-        } else if (final == 'm') {
-            graphicRendition(parameters);
-        } else {
-            ADD_FAILURE() << "unexpected sequence CSI " << parameters << final;
-        }
-    }
-
-    void graphicRendition(const std::string& parameters) {
-        const std::vector<int> v = numbers(parameters);
-        for (std::size_t k = 0; k < v.size(); ++k) {
-            const int p = v[k];
-            if (p == 0) {
-                foreground_.clear();
-                background_.clear();
-            } else if ((p >= 30 && p <= 37) || (p >= 90 && p <= 97)) {
-                foreground_ = std::to_string(p);
-            } else if (p == 40) {
-                background_ = "40";
-            } else if ((p == 38 || p == 48) && k + 4 < v.size() && v[k + 1] == 2) {
-                std::string& target = p == 38 ? foreground_ : background_;
-                target = std::to_string(p) + ";2;" + std::to_string(v[k + 2]) + ";" + std::to_string(v[k + 3]) + ";" +
-                         std::to_string(v[k + 4]);
-                k += 4;
-            } else {
-                ADD_FAILURE() << "unexpected rendition " << parameters;
-            }
-        }
-    }
-
-    std::array<Cell, kTextRows * kTextColumns> cells_{};
-    std::string foreground_;
-    std::string background_;
-};
+std::string errorsOf(const TerminalModel& model) {
+    std::string all;
+    for (const std::string& e : model.errors()) all += "\n  " + e;
+    return all;
+}
 
 class TerminalRendererTest : public ConsoleTest {
 protected:
+    void TearDown() override { EXPECT_TRUE(model.errors().empty()) << errorsOf(model); }
+
     // One frame of the console's current picture; the bytes are also played on the model.
     std::string frame(TerminalRenderer& renderer, const CursorOverlay& cursor = {}) {
-        renderer.setPicture(console.surface(), cursor);
+        return frameOf(renderer, console.surface(), cursor, model);
+    }
+    static std::string frameOf(TerminalRenderer& renderer, const Surface& surface, const CursorOverlay& cursor,
+                               TerminalModel& on) {
+        renderer.setPicture(surface, cursor);
         std::string out;
         renderer.render(out);
-        model.apply(out);
+        on.apply(out);
         return out;
     }
     void write(int row, int column, int colour, std::string_view text) {
@@ -165,11 +56,11 @@ protected:
     TerminalModel model;
 };
 
-TEST_F(TerminalRendererTest, TheFirstFrameErasesAndDrawsEveryCellOnBlack) {
+TEST_F(TerminalRendererTest, TheFirstFrameErasesToBlackAndSendsOnlyTheCellsThatAreNotBlank) {
     write(1, 1, 15, "Hallo");
     write(30, 76, 14, "ENDE");
     const std::string out = frame(sixteen);
-    EXPECT_EQ(out.rfind("\x1b[0;40m\x1b[2J", 0), 0u) << "attributes off and a black screen come first";
+    EXPECT_EQ(out, "\x1b[0;40m\x1b[2J\x1b[1;1H\x1b[97mHallo\x1b[30;76H\x1b[93mENDE\x1b[?25l");
     EXPECT_EQ(model.rowText(1, 1, 6), U"Hallo ");
     EXPECT_EQ(model.rowText(30, 75, 80), U" ENDE ");
     for (const auto& [row, column] : {std::pair{1, 1}, std::pair{15, 40}, std::pair{30, 80}}) {
@@ -179,7 +70,7 @@ TEST_F(TerminalRendererTest, TheFirstFrameErasesAndDrawsEveryCellOnBlack) {
 }
 
 TEST_F(TerminalRendererTest, EachPaletteColourGetsItsNearestTerminalColourOrItsExactRgb) {
-    // The PC counts blue first, the terminal red first: palette 1 is SGR 34, palette 4 is SGR 31.
+    // The palette counts blue first, the terminal red first: palette 1 is SGR 34, palette 4 is SGR 31.
     constexpr std::array<const char*, 16> kSgr{"",   "34", "32", "36", "31", "35", "33", "37",
                                                "90", "94", "92", "96", "91", "95", "93", "97"};
     for (int colour = 1; colour <= 15; ++colour) write(2, colour, colour, "#");
@@ -187,10 +78,7 @@ TEST_F(TerminalRendererTest, EachPaletteColourGetsItsNearestTerminalColourOrItsE
     for (int colour = 1; colour <= 15; ++colour) EXPECT_EQ(model.at(2, colour).foreground, kSgr[colour]) << colour;
 
     TerminalModel full;
-    trueColour.setPicture(console.surface(), {});
-    std::string out;
-    trueColour.render(out);
-    full.apply(out);
+    const std::string out = frameOf(trueColour, console.surface(), {}, full);
     EXPECT_EQ(out.rfind("\x1b[0;48;2;0;0;0m\x1b[2J", 0), 0u);
     for (int colour = 1; colour <= 15; ++colour) {
         const Rgb& rgb = kPalette[static_cast<std::size_t>(colour)];
@@ -198,6 +86,7 @@ TEST_F(TerminalRendererTest, EachPaletteColourGetsItsNearestTerminalColourOrItsE
                   "38;2;" + std::to_string(rgb.red) + ";" + std::to_string(rgb.green) + ";" + std::to_string(rgb.blue))
             << colour;
     }
+    EXPECT_TRUE(full.errors().empty()) << errorsOf(full);
 }
 
 TEST_F(TerminalRendererTest, ColourDepthFollowsColorterm) {
@@ -209,7 +98,7 @@ TEST_F(TerminalRendererTest, ColourDepthFollowsColorterm) {
     for (const auto& [value, depth] : cases) EXPECT_EQ(colourDepthFor(value), depth) << (value ? value : "(unset)");
 }
 
-TEST_F(TerminalRendererTest, OnlyChangedCellsAreSentWithOneMovePerRunAndColourOnlyOnChange) {
+TEST_F(TerminalRendererTest, OnlyChangedCellsAreSentTheCheapestWayAndColourOnlyOnChange) {
     write(5, 10, 15, "ABCDEF");
     frame(sixteen);
     EXPECT_EQ(frame(sixteen), "") << "an unchanged picture costs nothing";
@@ -220,11 +109,19 @@ TEST_F(TerminalRendererTest, OnlyChangedCellsAreSentWithOneMovePerRunAndColourOn
     write(5, 10, 14, "p");
     write(5, 12, 14, "q");
     write(5, 14, 15, "r");
-    EXPECT_EQ(frame(sixteen), "\x1b[5;10H\x1b[93mp\x1b[5;12Hq\x1b[5;14H\x1b[97mr");
+    EXPECT_EQ(frame(sixteen), "\x1b[5;10H\x1b[93mp\x1b[Cq\x1b[C\x1b[97mr") << "one cell right over a letter kept";
     EXPECT_EQ(model.rowText(5, 10, 15), U"pxqDrF");
 
     write(5, 12, 15, "  ");  // blanks need no colour of their own
     EXPECT_EQ(frame(sixteen), "\x1b[5;12H  ");
+
+    write(5, 10, 15, "P");
+    write(5, 15, 15, "G");
+    EXPECT_EQ(frame(sixteen), "\x1b[5;10HP\x1b[4CG") << "a move right over letters kept";
+    write(5, 11, 15, "X");
+    write(5, 14, 15, "Y");
+    EXPECT_EQ(frame(sixteen), "\x1b[5;11HX  Y") << "blanks over the blank cells between are cheaper than a move";
+    EXPECT_EQ(model.rowText(5, 10, 15), U"PX  YG");
 }
 
 TEST_F(TerminalRendererTest, AfterTheLastColumnTheNextRowIsReachedByAMove) {
@@ -245,10 +142,7 @@ TEST_F(TerminalRendererTest, LineCellsAndMixedColoursAreBrailleInTheColourOfMost
     mixed.at(x(20), y(3)) = 4;  // one red pixel over two blue ones, in the top-left block
     mixed.at(x(20) + 7, y(3) + 15) = 1;
     mixed.at(x(20) + 6, y(3) + 15) = 1;
-    sixteen.setPicture(mixed, {});
-    std::string out;
-    sixteen.render(out);
-    model.apply(out);
+    frameOf(sixteen, mixed, {}, model);
     EXPECT_EQ(model.at(7, 11).character, brailleFor(mixed, 7, 11));
     EXPECT_EQ(model.at(7, 11).foreground, "32");
     EXPECT_EQ(model.at(3, 20).character, U'\u2800' + 0x01 + 0x80);
@@ -268,51 +162,201 @@ TEST_F(TerminalRendererTest, EveryByteIsShownAsItsCharacterAndNoControlByteGoesO
     EXPECT_EQ(model.at(3, 20).character, kCp437ToUnicode[148]);
 }
 
-TEST_F(TerminalRendererTest, TheInputCursorIsTheTerminalsCursorShapedByInsertMode) {
+TEST_F(TerminalRendererTest, TheInputCursorIsTheTerminalsCursorShapedByInsertModeInTheCursorsColour) {
     frame(sixteen);
     EXPECT_FALSE(model.cursorVisible);
 
-    EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 46, false, 1}), "\x1b[23;46H\x1b[2 q\x1b[?25h");
+    EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 46, false, 1}), "\x1b[23;46H\x1b[2 q\x1b]12;#0000aa\x1b\\\x1b[?25h");
+    EXPECT_EQ(model.cursorColour, "#0000aa") << "blue shows on black whatever colour the terminal's cursor has";
     EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 46, false, 1}), "") << "nothing to say again";
-    EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 47, true, 1}), "\x1b[23;47H\x1b[4 q");
+    EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 47, true, 1}), " \x1b[4 q") << "a blank over the blank cell";
     EXPECT_EQ(model.cursorShape, 4);
 
     write(23, 47, 15, "5");
-    EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 48, true, 15}), "\x1b[97m5")
+    EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 48, true, 15}), "\x1b[97m5\x1b]12;#ffffff\x1b\\")
         << "the cursor stood on the changed cell, and writing it leaves the cursor where it is wanted";
     EXPECT_EQ(frame(sixteen, CursorOverlay{}), "\x1b[?25l");
     EXPECT_FALSE(model.cursorVisible);
-    EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 48, true, 15}), "\x1b[?25h") << "shape and place still hold";
+    EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 48, true, 15}), "\x1b[?25h") << "shape, colour and place still hold";
 }
 
-TEST_F(TerminalRendererTest, AResizeRedrawsEverything) {
+// Every way out writes the same leaving bytes: whatever the frames set, the terminal's own cursor
+// shape, colour and visibility, its autowrap and its main screen are back.
+TEST_F(TerminalRendererTest, TheLeavingBytesGiveTheTerminalItsOwnCursorAndScreenBack) {
+    TerminalModel terminal({80, 30}, TerminalModel::Sequences::TerminalMode);
+    terminal.cursorColour = "#123456";  // as the user set it; a reset brings back the terminal's own
+    terminal.apply(pictureEnterBytes());
+    EXPECT_TRUE(terminal.alternateScreen);
+    EXPECT_FALSE(terminal.autowrap);
+    EXPECT_FALSE(terminal.cursorVisible);
+    write(23, 40, 14, "(0) ?");
+    frameOf(sixteen, console.surface(), CursorOverlay{true, 23, 46, true, 14}, terminal);
+    EXPECT_EQ(terminal.cursorColour, "#ffff55");
+    EXPECT_EQ(terminal.cursorShape, 4);
+
+    terminal.apply(pictureLeaveBytes());
+    EXPECT_FALSE(terminal.alternateScreen);
+    EXPECT_TRUE(terminal.autowrap);
+    EXPECT_TRUE(terminal.cursorVisible);
+    EXPECT_EQ(terminal.cursorShape, 0);
+    EXPECT_EQ(terminal.cursorColour, "");
+    EXPECT_TRUE(terminal.errors().empty()) << errorsOf(terminal);
+}
+
+TEST_F(TerminalRendererTest, TheStartUpScreenIsScrolledIntoTheScrollbackBeforeItIsBlank) {
+    for (const int rows : {30, 24, 1}) {
+        SCOPED_TRACE(rows);
+        TerminalModel terminal({80, rows}, TerminalModel::Sequences::TerminalMode);
+        std::string shell;
+        for (int row = 1; row <= rows; ++row) shell += "\x1b[" + std::to_string(row) + ";1Hline " + std::to_string(row);
+        terminal.apply(shell);
+        terminal.apply(scrollOutBytes(rows));
+        ASSERT_EQ(terminal.scrollback().size(), static_cast<std::size_t>(rows));
+        for (int row = 1; row <= rows; ++row) {
+            const std::u32string line = terminal.scrollback()[static_cast<std::size_t>(row - 1)];
+            EXPECT_EQ(line.substr(0, line.find_last_not_of(U' ') + 1), ascii("line " + std::to_string(row)));
+        }
+        for (int row = 1; row <= rows; ++row) EXPECT_EQ(terminal.rowText(row), std::u32string(80, U' ')) << row;
+        EXPECT_EQ(terminal.cursorRow, 1);
+        EXPECT_EQ(terminal.cursorColumn, 1);
+        EXPECT_TRUE(terminal.errors().empty()) << errorsOf(terminal);
+    }
+}
+
+TEST_F(TerminalRendererTest, ALargerTerminalShowsThePictureCentredOnBlackAndReCentresOnResize) {
+    write(1, 1, 15, "A");
+    write(30, 80, 15, "Z");
+    TerminalModel large({100, 41});
+    sixteen.resize(TerminalSize{100, 41});
+    frameOf(sixteen, console.surface(), CursorOverlay{true, 12, 43, false, 7}, large);
+    EXPECT_EQ(large.at(6, 11).character, U'A') << "rows 6 to 35, columns 11 to 90";
+    EXPECT_EQ(large.at(35, 90).character, U'Z');
+    EXPECT_EQ(large.cursorRow, 12 + 5);
+    EXPECT_EQ(large.cursorColumn, 43 + 10);
+    for (const auto& [row, column] : {std::pair{1, 1}, std::pair{5, 50}, std::pair{41, 100}, std::pair{20, 95}}) {
+        EXPECT_EQ(large.at(row, column).character, U' ');
+        EXPECT_EQ(large.at(row, column).background, "40") << "black around the picture";
+    }
+
+    sixteen.resize(TerminalSize{100, 41});
+    EXPECT_EQ(frameOf(sixteen, console.surface(), CursorOverlay{true, 12, 43, false, 7}, large), "")
+        << "a resize to the same size repaints nothing";
+
+    TerminalModel wider({120, 30});
+    sixteen.resize(TerminalSize{120, 30});
+    frameOf(sixteen, console.surface(), CursorOverlay{true, 12, 43, false, 7}, wider);
+    EXPECT_EQ(wider.at(1, 21).character, U'A');
+    EXPECT_EQ(wider.at(30, 100).character, U'Z');
+    EXPECT_TRUE(large.errors().empty()) << errorsOf(large);
+    EXPECT_TRUE(wider.errors().empty()) << errorsOf(wider);
+}
+
+TEST_F(TerminalRendererTest, AResizeRedrawsEverythingAndKeepsTheCursorsShape) {
     write(12, 40, 7, "Nr:");
     frame(sixteen, CursorOverlay{true, 12, 43, false, 7});
-    sixteen.resize(TerminalSize{100, 40});
-    const std::string out = frame(sixteen, CursorOverlay{true, 12, 43, false, 7});
-    EXPECT_EQ(out.rfind("\x1b[0;40m\x1b[2J", 0), 0u);
-    EXPECT_NE(out.find("\x1b[37mNr:"), std::string::npos) << "the colour is sent again after the reset";
-    EXPECT_EQ(out.substr(out.size() - 8), "\x1b[12;43H") << "cursor shape and visibility are unchanged";
-    EXPECT_EQ(model.rowText(12, 40, 42), U"Nr:");
+    sixteen.resize(TerminalSize{80, 31});
+    TerminalModel taller({80, 31});
+    const std::string out = frameOf(sixteen, console.surface(), CursorOverlay{true, 12, 43, false, 7}, taller);
+    EXPECT_EQ(out, "\x1b[0;40m\x1b[2J\x1b[12;40H\x1b[37mNr:") << "the colour is sent again after the reset; "
+                                                                 "the cursor follows the text, shape and colour hold";
+    EXPECT_EQ(taller.rowText(12, 40, 42), U"Nr:");
 }
 
-TEST_F(TerminalRendererTest, ATooSmallTerminalShowsOnlyTheMessageUntilItFits) {
+TEST_F(TerminalRendererTest, AfterAStopEverythingIsSentAgainTheCursorsShapeAndColourToo) {
+    write(12, 40, 7, "Nr:");
+    frame(sixteen, CursorOverlay{true, 12, 43, false, 7});
+    sixteen.forgetScreen();
+    EXPECT_EQ(frame(sixteen, CursorOverlay{true, 12, 43, false, 7}),
+              "\x1b[0;40m\x1b[2J\x1b[12;40H\x1b[37mNr:\x1b[2 q\x1b]12;#aaaaaa\x1b\\\x1b[?25h");
+}
+
+TEST_F(TerminalRendererTest, ATooSmallTerminalShowsOnlyTheMessageWithBothSizesUntilItFits) {
     write(1, 1, 15, "Titel");
     sixteen.resize(TerminalSize{60, 20});
-    const std::string small = frame(sixteen, CursorOverlay{true, 1, 6, false, 15});
-    EXPECT_EQ(small, "\x1b[0m\x1b[2J\x1b[?25l\x1b[1;1H" + std::string(kEnlargeMessage));
+    TerminalModel small({60, 20});
+    const std::string first = frameOf(sixteen, console.surface(), CursorOverlay{true, 1, 6, false, 15}, small);
+    EXPECT_EQ(first, "\x1b[0m\x1b[2J\x1b[?25l\x1b[1;1HPlease enlarge the terminal to 80x30; it is 60x20.");
     write(1, 1, 15, "Other");
-    EXPECT_EQ(frame(sixteen), "") << "the picture waits for a terminal that holds it";
+    EXPECT_EQ(frameOf(sixteen, console.surface(), {}, small), "") << "the picture waits for a terminal that holds it";
 
-    sixteen.resize(TerminalSize{20, 10});
-    EXPECT_EQ(frame(sixteen), "\x1b[0m\x1b[2J\x1b[1;1H" + std::string(kEnlargeMessage.substr(0, 20)))
-        << "cut to the width; the cursor stays hidden";
+    sixteen.setKeyPromptWaiting(true);
+    frameOf(sixteen, console.surface(), {}, small);
+    EXPECT_EQ(small.rowText(2, 1, static_cast<int>(kKeyPromptWaitingMessage.size())), ascii(kKeyPromptWaitingMessage));
+
+    sixteen.resize(TerminalSize{20, 1});
+    TerminalModel tiny({20, 1});
+    EXPECT_EQ(frameOf(sixteen, console.surface(), {}, tiny), "\x1b[0m\x1b[2J\x1b[1;1HPlease enlarge the t")
+        << "cut to the width, one row only; the cursor stays hidden";
+    EXPECT_TRUE(small.errors().empty()) << errorsOf(small);
+    EXPECT_TRUE(tiny.errors().empty()) << errorsOf(tiny);
 
     sixteen.resize(TerminalSize{80, 30});
     frame(sixteen, CursorOverlay{true, 1, 6, false, 15});
     EXPECT_EQ(model.rowText(1), U"Other" + std::u32string(75, U' '));
     EXPECT_TRUE(model.cursorVisible);
     EXPECT_EQ(model.cursorColumn, 6);
+}
+
+TEST_F(TerminalRendererTest, AScrollOfTheViewportIsTheTerminalsScrollOfRowsOneToTwentyNine) {
+    for (int row = 1; row <= 29; ++row) write(row, 1, 2 + row % 5, "Zeile " + std::to_string(row));
+    write(30, 1, 14, "? j");
+    frame(trueColour);
+    console.locate(30, 4);
+    console.newLine();  // rows 1 to 29 up by one; row 30 stays
+    const std::string out = frame(trueColour);
+    EXPECT_EQ(out.rfind("\x1b[1;29r\x1b[S\x1b[r", 0), 0u) << out;
+    EXPECT_LT(out.size(), 40u) << "nothing else needs sending";
+    for (int row = 1; row <= 28; ++row) {
+        EXPECT_EQ(model.rowText(row, 1, 9).substr(0, 6), U"Zeile ") << row;
+        EXPECT_EQ(model.at(row, 1).foreground, foregroundFor(static_cast<std::uint8_t>(2 + (row + 1) % 5), ColourDepth::TrueColour));
+    }
+    EXPECT_EQ(model.rowText(29), std::u32string(80, U' '));
+    EXPECT_EQ(model.rowText(30, 1, 3), U"? j");
+
+    TerminalModel fresh;
+    TerminalRenderer redraw{testFont(), ColourDepth::TrueColour};
+    frameOf(redraw, console.surface(), {}, fresh);
+    for (int row = 1; row <= 30; ++row) EXPECT_EQ(model.rowText(row), fresh.rowText(row)) << "as a redraw shows it, row " << row;
+    EXPECT_TRUE(fresh.errors().empty()) << errorsOf(fresh);
+}
+
+// The worked example's run on the fake platform, every picture through a renderer in 24-bit
+// colour: the first frame of the form and the frame after the confirmation's scroll are cheap.
+class RenderingPlatform : public FakePlatform {
+public:
+    void present(const Surface& surface, const CursorOverlay& cursor) override {
+        FakePlatform::present(surface, cursor);
+        renderer.setPicture(surface, cursor);
+        std::string out;
+        renderer.render(out);
+        model.apply(out);
+        frames.push_back(Frame{out, cursor});
+    }
+    struct Frame {
+        std::string bytes;
+        CursorOverlay cursor;
+    };
+    TerminalRenderer renderer{testFont(), ColourDepth::TrueColour};
+    TerminalModel model;
+    std::vector<Frame> frames;
+};
+
+TEST(TerminalRendererBytesTest, TheWorkedExamplesFirstFrameAndTheScrollAfterTheConfirmationAreSmall) {
+    RenderingPlatform platform;
+    platform.typeBytes("54\r0\r10\r0\r0\r1\rj\r\r");
+    Console console(platform);
+    EXPECT_EQ(exitStatusOf([&] { runProgram(console); }), 0);
+    ASSERT_EQ(platform.frames.size(), 8u) << "six entries, the confirmation, the closing prompt";
+    EXPECT_LE(platform.frames[0].bytes.size(), 2600u) << "the form at the first prompt";
+
+    const auto closing = std::find_if(platform.frames.begin(), platform.frames.end(), [](const auto& f) {
+        return f.cursor.shown && f.cursor.row == 30 && f.cursor.column == 77;
+    });
+    ASSERT_NE(closing, platform.frames.end());
+    EXPECT_EQ(closing->bytes.find("\x1b[1;29r\x1b[S\x1b[r"), 0u) << "the scroll after the confirmation comes first";
+    EXPECT_LE(closing->bytes.size(), 600u) << "the scroll, the three marks and the closing prompt";
+    EXPECT_EQ(platform.model.rowText(14, 40, 79), U"(1)   54 °   1.00 ' N    10 °   0.00 ' E");
+    EXPECT_TRUE(platform.model.errors().empty()) << errorsOf(platform.model);
 }
 
 }  // namespace

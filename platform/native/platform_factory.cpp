@@ -38,7 +38,9 @@ std::optional<DisplayKind> requestedDisplay() {
 }
 
 // The choice when nothing is asked for and no window is there.
-DisplayKind displayWithoutWindow() { return ::isatty(STDOUT_FILENO) ? DisplayKind::Terminal : DisplayKind::Headless; }
+DisplayKind displayWithoutWindow() {
+    return ::isatty(STDIN_FILENO) || ::isatty(STDOUT_FILENO) ? DisplayKind::Terminal : DisplayKind::Headless;
+}
 
 bool graphicalSession() { return environment("DISPLAY") || environment("WAYLAND_DISPLAY"); }
 
@@ -62,9 +64,20 @@ OpenedWindow windowIfWanted(std::optional<DisplayKind> requested, const Font& fo
     return {};
 }
 
+// The picture goes to the controlling terminal. Without one, a run that did not ask for the
+// terminal by name is headless; one that did cannot start.
+std::unique_ptr<Display> makeTerminalDisplay(const Font& font, bool inputRedirected) {
+    try {
+        return std::make_unique<TerminalDisplay>(font, !inputRedirected);
+    } catch (const TerminalUnavailable& e) {
+        if (environment("MOLVEKAN_DISPLAY")) throw StartupFailure(std::string("the terminal display: ") + e.what());
+        return std::make_unique<HeadlessDisplay>();
+    }
+}
+
 std::unique_ptr<Display> makeDisplay(DisplayKind kind, const Font& font, bool inputRedirected) {
     switch (kind) {
-        case DisplayKind::Terminal: return std::make_unique<TerminalDisplay>(font, !inputRedirected);
+        case DisplayKind::Terminal: return makeTerminalDisplay(font, inputRedirected);
         case DisplayKind::Headless: return std::make_unique<HeadlessDisplay>();
         case DisplayKind::Window: break;  // opened by windowIfWanted
     }

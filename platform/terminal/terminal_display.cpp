@@ -7,61 +7,106 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <stdexcept>
 
 #include "platform/native/write_all.h"
 
 namespace molvekan {
 namespace {
 
-// The terminal of standard output, else the controlling terminal, opened for reading and writing.
-int openTerminal() {
-    const char* name = ::isatty(STDOUT_FILENO) ? ::ttyname(STDOUT_FILENO) : nullptr;
-    const char* path = name != nullptr ? name : "/dev/tty";
-    const int fd = ::open(path, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw std::runtime_error(std::string("cannot open the terminal ") + path + ": " + std::strerror(errno));
+// The picture is shown on the controlling terminal, whatever standard input and output are.
+int openControllingTerminal() {
+    const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw TerminalUnavailable(std::string("no controlling terminal (/dev/tty): ") + std::strerror(errno));
     return fd;
+}
+
+// Standard output is the controlling terminal itself, not a file, a pipe or another terminal.
+bool standardOutputIsControllingTerminal() {
+    return ::isatty(STDOUT_FILENO) != 0 && ::tcgetsid(STDOUT_FILENO) == ::getsid(0);
+}
+
+// The keys that break a run end it even while the picture cannot be shown: Ctrl-C and Ctrl-Break.
+bool isBreakKey(const Key& key) {
+    return (key.kind == Key::Kind::Byte && key.byte == 3) ||
+           (key.kind == Key::Kind::Extended && key.extended == ExtendedKey::Break);
 }
 
 }  // namespace
 
 TerminalDisplay::TerminalDisplay(const Font& font, bool keysFromTerminal)
-    : fd_(openTerminal()),
+    : terminal_{openControllingTerminal()},
+      fd_(terminal_.fd),
+      standardOutputIsTerminal_(standardOutputIsControllingTerminal()),
       mode_(fd_, !keysFromTerminal),
       renderer_(font, colourDepthFor(std::getenv("COLORTERM"))),
-      keyboard_(fd_, mode_.resizeNotice()) {}
+      keyboard_(fd_, mode_.noticeFd()) {}
 
 TerminalDisplay::~TerminalDisplay() {
     mode_.leave();  // the safety net for a way out that did not pass restoreTextScreen
-    ::close(fd_);
 }
 
+TerminalDisplay::OwnedDescriptor::~OwnedDescriptor() { ::close(fd); }
+
 void TerminalDisplay::present(const Surface& surface, const CursorOverlay& cursor) {
-    if (!mode_.entered()) return;
     renderer_.setPicture(surface, cursor);
-    takeResize();
-    sendFrame();
+    lineInputWaits_ = cursor.shown;
+    framePending_ = true;
+    // Keys typed ahead are taken first: the frame goes out when the program waits with none left.
+    if (!keyWaiting()) flush();
 }
+
+void TerminalDisplay::clearTextScreen() { mode_.clearStartupScreen(querySize().rows); }
 
 bool TerminalDisplay::enterGraphics() {
     if (!mode_.enter()) return false;
-    mode_.takeResize();  // the size is read afresh just below
+    mode_.takeNotices();  // the size is read afresh just below
+    renderer_.forgetScreen();
     renderer_.resize(querySize());
-    sendFrame();
+    framePending_ = true;
+    flush();
     return true;
-}
-
-void TerminalDisplay::bell() {
-    frame_.clear();
-    TerminalRenderer::appendBell(frame_);
-    writeAll(fd_, frame_);
 }
 
 Key TerminalDisplay::waitKey() {
     for (;;) {
-        if (const auto key = keyboard_.waitKeyOrWake()) return *key;
-        if (takeResize() && mode_.entered()) sendFrame();
+        if (heldKey_) {
+            const Key key = *heldKey_;
+            heldKey_.reset();
+            return key;
+        }
+        if (!keyboard_.keyWaiting()) {
+            renderer_.setKeyPromptWaiting(!lineInputWaits_);
+            flush();
+        }
+        const std::optional<Key> key = keyboard_.waitKeyOrWake();
+        if (!key) {
+            flush();  // takes in what woke the wait
+        } else if (!dropWhileHidden(*key)) {
+            return *key;
+        }
     }
+}
+
+bool TerminalDisplay::keyWaiting() {
+    // While keys are dropped, only a key that is delivered counts as waiting.
+    while (!heldKey_ && !renderer_.showsPicture() && keyboard_.keyWaiting()) {
+        const std::optional<Key> key = keyboard_.waitKeyOrWake();
+        if (key && !dropWhileHidden(*key)) heldKey_ = key;
+    }
+    return heldKey_.has_value() || keyboard_.keyWaiting();
+}
+
+void TerminalDisplay::discardTypeAhead() {
+    heldKey_.reset();
+    keyboard_.discardTypeAhead();
+}
+
+bool TerminalDisplay::dropWhileHidden(const Key& key) {
+    if (renderer_.showsPicture() || !lineInputWaits_ || isBreakKey(key) || key.kind == Key::Kind::EndOfInput) {
+        return false;
+    }
+    bellPending_ = true;
+    return true;
 }
 
 TerminalSize TerminalDisplay::querySize() const {
@@ -70,16 +115,24 @@ TerminalSize TerminalDisplay::querySize() const {
     return TerminalSize{size.ws_col, size.ws_row};
 }
 
-bool TerminalDisplay::takeResize() {
-    if (!mode_.takeResize()) return false;
-    renderer_.resize(querySize());
-    return true;
+void TerminalDisplay::takeNotices() {
+    const TerminalMode::Notices notices = mode_.takeNotices();
+    if (notices.continued) renderer_.forgetScreen();
+    if (notices.resized || notices.continued) {
+        renderer_.resize(querySize());
+        framePending_ = true;
+    }
 }
 
-void TerminalDisplay::sendFrame() {
+void TerminalDisplay::flush() {
+    takeNotices();
+    if (!mode_.showing() || (!framePending_ && !bellPending_)) return;
     frame_.clear();
     renderer_.render(frame_);
-    writeAll(fd_, frame_);
+    if (bellPending_) TerminalRenderer::appendBell(frame_);
+    framePending_ = false;
+    bellPending_ = false;
+    if (!frame_.empty()) writeAll(fd_, frame_);
 }
 
 }  // namespace molvekan

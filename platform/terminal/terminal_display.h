@@ -1,9 +1,13 @@
 // The display of a run in a terminal: the picture full screen on the alternate screen of the
-// terminal the program was started from, its keyboard read raw, the bell as the terminal's bell.
-// The picture sits at the top left; a terminal smaller than 80x30 is asked to grow, and every
-// resize draws the picture again. The terminal is put back at the end and on the ending signals.
+// controlling terminal, centred in a larger one, its keyboard read raw, the bell as the terminal's
+// bell sent with the next frame. A frame goes out in one write when the program waits for a key
+// and none is typed ahead. A terminal smaller than 80x30 shows a message instead; while it does,
+// keys typed for a line are dropped with the bell (the break keys still break), so that nothing is
+// typed blind. The terminal is put back at the end, on the ending signals and on a stop, and the
+// picture comes back, drawn anew, on a continue.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/display.h"
@@ -18,35 +22,55 @@ namespace molvekan {
 class TerminalDisplay : public Display, private KeySource {
 public:
     // keysFromTerminal false: the run's keys come from redirected standard input, and Ctrl-C typed
-    // at the terminal ends the run by its signal. Throws std::runtime_error without a terminal.
+    // at the terminal ends the run by its signal. Throws TerminalUnavailable when there is no
+    // controlling terminal or it cannot be set up.
     TerminalDisplay(const Font& font, bool keysFromTerminal);
     ~TerminalDisplay() override;
     TerminalDisplay(const TerminalDisplay&) = delete;
     TerminalDisplay& operator=(const TerminalDisplay&) = delete;
 
     void present(const Surface& surface, const CursorOverlay& cursor) override;
-    void clearTextScreen() override { mode_.clearStartupScreen(); }
+    void clearTextScreen() override;
     bool enterGraphics() override;
     void restoreTextScreen() override { mode_.leave(); }
-    void bell() override;
-    bool showsStandardOutput() const override { return true; }
+    void bell() override { bellPending_ = true; }
+    // Standard output is this terminal (not redirected to a file or a pipe).
+    bool showsStandardOutput() const override { return standardOutputIsTerminal_; }
     KeySource* keyboard() override { return this; }
 
 private:
     Key waitKey() override;
-    bool keyWaiting() override { return keyboard_.keyWaiting(); }
-    void discardTypeAhead() override { keyboard_.discardTypeAhead(); }
+    bool keyWaiting() override;
+    void discardTypeAhead() override;
 
     TerminalSize querySize() const;
-    // Takes in a resize signalled since the last look; true when there was one.
-    bool takeResize();
-    void sendFrame();
+    // Takes in resizes and continues noticed since the last look.
+    void takeNotices();
+    // Writes the frame and the bell that are due, in one write, when the terminal shows the picture.
+    void flush();
+    // While the picture cannot be shown, a key typed for a line is dropped with the bell.
+    bool dropWhileHidden(const Key& key);
 
+    // Closed last, after the mode has put the terminal back; also when a later member cannot be made.
+    struct OwnedDescriptor {
+        explicit OwnedDescriptor(int descriptor) : fd(descriptor) {}
+        ~OwnedDescriptor();
+        OwnedDescriptor(const OwnedDescriptor&) = delete;
+        OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
+        int fd;
+    };
+
+    OwnedDescriptor terminal_;
     int fd_;
+    bool standardOutputIsTerminal_;
     TerminalMode mode_;
     TerminalRenderer renderer_;
     TerminalKeyboard keyboard_;
     std::string frame_;
+    bool framePending_ = false;
+    bool bellPending_ = false;
+    bool lineInputWaits_ = false;  // the last picture showed the input cursor: line input waits
+    std::optional<Key> heldKey_;   // a key taken from the keyboard to look at, not yet delivered
 };
 
 }  // namespace molvekan

@@ -23,12 +23,17 @@ std::optional<Key> TerminalKeyboard::waitKeyOrWake() {
                 if (partial) decoder_.flush();
                 break;
             case Ready::Interrupted: break;
+            case Ready::Failed: endInput(); break;
         }
     }
 }
 
 bool TerminalKeyboard::keyWaiting() {
-    if (!decoder_.keyReady() && !ended_ && waitFor(0, false) == Ready::Terminal) readTerminal();
+    if (!decoder_.keyReady() && !ended_) {
+        const Ready ready = waitFor(0, false);
+        if (ready == Ready::Terminal) readTerminal();
+        if (ready == Ready::Failed) endInput();
+    }
     return decoder_.keyReady();
 }
 
@@ -42,11 +47,20 @@ TerminalKeyboard::Ready TerminalKeyboard::waitFor(int timeoutMs, bool watchWake)
     const nfds_t count = watchWake && wakeFd_ >= 0 ? 2 : 1;
     const int ready = ::poll(watched, count, timeoutMs);
     if (ready == 0) return Ready::TimedOut;
-    // Interrupted by the resize signal: the caller waits again and then sees the wake-up.
-    if (ready < 0) return Ready::Interrupted;
-    if (count == 2 && (watched[1].revents & POLLIN) != 0) return Ready::Wake;
+    // Interrupted by a signal: the caller waits again and then sees the wake-up. Any other failure
+    // would only come again: the input ends rather than the wait spinning.
+    if (ready < 0) return errno == EINTR ? Ready::Interrupted : Ready::Failed;
+    if (count == 2 && watched[1].revents != 0) {
+        if ((watched[1].revents & POLLIN) != 0) return Ready::Wake;
+        wakeFd_ = -1;  // a wake-up that has broken is watched no more
+    }
     // A hang-up or an error is read too: the read then says that the terminal is gone.
     return watched[0].revents != 0 ? Ready::Terminal : Ready::Interrupted;
+}
+
+void TerminalKeyboard::endInput() {
+    ended_ = true;
+    decoder_.flush();
 }
 
 void TerminalKeyboard::readTerminal() {
@@ -55,8 +69,7 @@ void TerminalKeyboard::readTerminal() {
     if (got > 0) {
         decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(got)));
     } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
-        ended_ = true;
-        decoder_.flush();
+        endInput();
     }
 }
 

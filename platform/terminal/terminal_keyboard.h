@@ -23,10 +23,11 @@ public:
     void discardTypeAhead();
 
 private:
-    enum class Ready { Terminal, Wake, TimedOut, Interrupted };
+    enum class Ready { Terminal, Wake, TimedOut, Interrupted, Failed };
 
     Ready waitFor(int timeoutMs, bool watchWake);
     void readTerminal();
+    void endInput();
 
     int terminalFd_;
     int wakeFd_;

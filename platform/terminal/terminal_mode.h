@@ -1,60 +1,65 @@
 // The terminal's state while the picture is shown, and the way back from it on every way out.
-// Entering saves nothing new: the settings read when the mode object is made are the ones put back.
-// Entered: raw mode, the alternate screen, the cursor hidden, autowrap off, and handlers for the
-// signals that end a process, which put the terminal back and then die by the same signal.
-// Escape sequences: CSI ? 1049 h / l (alternate screen, cursor saved and restored), CSI ? 7 l / h
-// (autowrap off, on), CSI ? 25 l / h (cursor hidden, shown), CSI 0 SP q (the user's cursor shape),
-// CSI 0 m, CSI H and CSI 2 J (attributes off, cursor home, screen erased).
+// The settings read when the mode object is made are the ones put back. Entered: raw mode, the
+// alternate screen, the cursor hidden, autowrap off, and the signal handlers of terminal_signals
+// armed. Before that, the start-up screen is blanked by scrolling its rows into the terminal's
+// scrollback, so that the user finds them there after the run.
+// Escape sequences written here (besides those of terminal_signals): CSI 0 m (attributes off),
+// CSI r ; 1 H and CSI H (cursor to the bottom row, home); LF scrolls the rows up.
 #pragma once
 
-#include <signal.h>
 #include <termios.h>
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
 namespace molvekan {
 
+// The terminal cannot be used for the picture: its settings cannot be read or set.
+struct TerminalUnavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The bytes that move every row of a screen of `rows` rows up into the scrollback and home the cursor.
+std::string scrollOutBytes(int rows);
+
 class TerminalMode {
 public:
-    // The signals whose default action ends the process, the crash signals among them: each one,
-    // caught while the mode is entered, first puts the terminal back and then does what it did before.
-    static constexpr std::array kEndingSignals{
-        SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS, SIGFPE,    SIGUSR1, SIGSEGV,
-        SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGSYS, SIGVTALRM, SIGPROF,
+    // What came through the notice pipe since the last look.
+    struct Notices {
+        bool resized = false;
+        bool continued = false;  // continued after a stop: the terminal's screen is new
     };
 
-    // fd is the terminal. With keepSignals, Ctrl-C and Ctrl-\ typed there still raise their signals
-    // (for runs whose keys come from elsewhere); otherwise they reach the program as keys.
+    // fd is the terminal. With keepSignals, Ctrl-C, Ctrl-\ and Ctrl-Z typed there still raise their
+    // signals (for runs whose keys come from elsewhere); otherwise they reach the program as keys.
+    // Throws TerminalUnavailable when the terminal's settings cannot be read and set.
     TerminalMode(int fd, bool keepSignals);
     ~TerminalMode();
     TerminalMode(const TerminalMode&) = delete;
     TerminalMode& operator=(const TerminalMode&) = delete;
 
-    // Blanks the screen the program was started from and homes its cursor there.
-    void clearStartupScreen();
-    // False when the terminal's settings cannot be read or changed; nothing is changed then.
+    // Blanks the screen the program was started from, its rows kept in the scrollback.
+    void clearStartupScreen(int rows);
+    // False when the terminal's settings cannot be changed; nothing is changed then. Throws
+    // std::logic_error while another mode is entered.
     bool enter();
     // Back to the start-up screen and settings; nothing happens when the mode is not entered.
     void leave();
     bool entered() const { return entered_; }
+    // Entered, and not stopped or in the background: frames may be written.
+    bool showing() const;
 
-    // Becomes readable when the terminal has been resized (for poll).
-    int resizeNotice() const { return resizePipe_[0]; }
-    // True when the terminal has been resized since the last call.
-    bool takeResize();
+    // Becomes readable when a resize or a continue has been noticed (for poll).
+    int noticeFd() const { return noticePipe_[0]; }
+    Notices takeNotices();
 
 private:
-    void installHandlers();
-    void removeHandlers();
-
     int fd_;
     bool keepSignals_;
-    bool settingsKnown_ = false;
     bool entered_ = false;
     termios saved_{};
-    std::array<int, 2> resizePipe_{-1, -1};
-    struct sigaction previousResizeAction_ {};
-    stack_t previousStack_{};
+    std::array<int, 2> noticePipe_{-1, -1};
 };
 
 }  // namespace molvekan

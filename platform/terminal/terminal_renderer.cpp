@@ -1,5 +1,6 @@
 #include "platform/terminal/terminal_renderer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/cp437.h"
@@ -7,7 +8,7 @@
 namespace molvekan {
 namespace {
 
-// The terminal's foreground colour number for each palette colour. The PC numbers its colours
+// The terminal's foreground colour number for each palette colour. The palette numbers its colours
 // blue first (1 blue, 4 red), the terminal red first (31 red, 34 blue); 8..15 are the bright ones.
 constexpr std::array<int, 16> kSixteenColourForeground{
     30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97,
@@ -17,12 +18,49 @@ constexpr std::string_view kResetOnBlack16 = "\x1b[0;40m";
 constexpr std::string_view kResetOnBlack24 = "\x1b[0;48;2;0;0;0m";
 constexpr std::string_view kReset = "\x1b[0m";
 constexpr std::string_view kEraseScreen = "\x1b[2J";
+constexpr std::string_view kScrollUp = "\x1b[S";
+constexpr std::string_view kWholeScreenRegion = "\x1b[r";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kBlockCursor = "\x1b[2 q";
 constexpr std::string_view kUnderlineCursor = "\x1b[4 q";
 
+// The rows that scroll: the console's viewport.
+constexpr int kScrollTop = 1;
+constexpr int kScrollBottom = 29;
+// What a scroll of the region costs, counted in cells sent: its three sequences and the cursor
+// moves it makes necessary.
+constexpr int kScrollCostInCells = 3;
+
 void appendNumber(std::string& out, int n) { out += std::to_string(n); }
+
+std::size_t digits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
+
+// The first pixel of one pixel line of a cell: the cell's 8 pixels of that line follow it.
+const std::uint8_t* cellLine(const Surface& surface, int row, int column, int line) {
+    return surface.pixels.data() + static_cast<std::size_t>(((row - 1) * kCellHeight + line) * kSurfaceWidth +
+                                                            (column - 1) * kCellWidth);
+}
+
+bool sameCell(const Surface& a, int rowA, const Surface& b, int rowB, int column) {
+    for (int line = 0; line < kCellHeight; ++line) {
+        if (std::memcmp(cellLine(a, rowA, column, line), cellLine(b, rowB, column, line), kCellWidth) != 0) return false;
+    }
+    return true;
+}
+
+void copyCell(const Surface& from, Surface& to, int row, int column) {
+    for (int line = 0; line < kCellHeight; ++line) {
+        std::memcpy(&to.at((column - 1) * kCellWidth, (row - 1) * kCellHeight + line), cellLine(from, row, column, line),
+                    kCellWidth);
+    }
+}
+
+void appendHexByte(std::string& out, std::uint8_t value) {
+    constexpr std::string_view kHex = "0123456789abcdef";
+    out += kHex[value >> 4];
+    out += kHex[value & 0x0F];
+}
 
 }  // namespace
 
@@ -32,20 +70,59 @@ ColourDepth colourDepthFor(const char* colorterm) {
     return full ? ColourDepth::TrueColour : ColourDepth::Sixteen;
 }
 
+std::string enlargeMessage(TerminalSize size) {
+    return "Please enlarge the terminal to " + std::to_string(kTextColumns) + "x" + std::to_string(kTextRows) +
+           "; it is " + std::to_string(size.columns) + "x" + std::to_string(size.rows) + ".";
+}
+
 TerminalRenderer::TerminalRenderer(const Font& font, ColourDepth depth) : recognizer_(font), depth_(depth) {}
 
 void TerminalRenderer::setPicture(const Surface& surface, const CursorOverlay& cursor) {
-    for (int row = 1; row <= kTextRows; ++row) {
-        for (int column = 1; column <= kTextColumns; ++column) {
-            wanted_[indexOf(row, column)] = recognizer_.recognize(surface, row, column);
-        }
-    }
+    recognizeChangedCells(surface);
     wantedCursor_ = cursor;
 }
 
+// A cell whose pixels are those of the cell below it last time (the viewport scrolled) takes that
+// cell's reading; only a cell with new pixels is matched against the font. Rows go top to bottom,
+// so the row below still holds last time's reading when it is taken.
+void TerminalRenderer::recognizeChangedCells(const Surface& surface) {
+    for (int row = 1; row <= kTextRows; ++row) {
+        for (int column = 1; column <= kTextColumns; ++column) {
+            const std::size_t i = indexOf(row, column);
+            if (seenKnown_ && sameCell(surface, row, seen_, row, column)) continue;
+            if (seenKnown_ && row < kTextRows && sameCell(surface, row, seen_, row + 1, column)) {
+                wanted_[i] = wanted_[indexOf(row + 1, column)];
+            } else {
+                wanted_[i] = recognizer_.recognize(surface, row, column);
+            }
+            copyCell(surface, seen_, row, column);
+        }
+    }
+    seenKnown_ = true;
+}
+
 void TerminalRenderer::resize(TerminalSize size) {
+    if (size == size_) return;
     size_ = size;
+    rowOffset_ = size.holdsPicture() ? (size.rows - kTextRows) / 2 : 0;
+    columnOffset_ = size.holdsPicture() ? (size.columns - kTextColumns) / 2 : 0;
     shownKnown_ = false;
+    messageShown_ = false;
+}
+
+void TerminalRenderer::forgetScreen() {
+    shownKnown_ = false;
+    messageShown_ = false;
+    colour_.reset();
+    position_.reset();
+    cursorVisible_.reset();
+    insertShape_.reset();
+    cursorColour_.reset();
+}
+
+void TerminalRenderer::setKeyPromptWaiting(bool waiting) {
+    if (waiting == keyPromptWaiting_) return;
+    keyPromptWaiting_ = waiting;
     messageShown_ = false;
 }
 
@@ -54,12 +131,15 @@ void TerminalRenderer::render(std::string& out) {
         if (!messageShown_) showEnlargeMessage(out);
         return;
     }
-    const bool everything = !shownKnown_;
-    if (everything) beginFullRedraw(out);
+    if (shownKnown_) {
+        scrollIfCheaper(out);
+    } else {
+        beginFullRedraw(out);
+    }
     for (int row = 1; row <= kTextRows; ++row) {
         for (int column = 1; column <= kTextColumns; ++column) {
             const std::size_t i = indexOf(row, column);
-            if (everything || wanted_[i] != shown_[i]) sendCell(out, row, column);
+            if (wanted_[i] != shown_[i]) sendCell(out, row, column);
         }
     }
     placeCursor(out);
@@ -68,10 +148,11 @@ void TerminalRenderer::render(std::string& out) {
 void TerminalRenderer::appendBell(std::string& out) { out += '\a'; }
 
 // Everything the terminal held is forgotten: attributes, colours, contents, and the cursor's place,
-// which a resize may have moved.
+// which a resize may have moved. After the erase every cell is blank, on black around the picture too.
 void TerminalRenderer::beginFullRedraw(std::string& out) {
     out += depth_ == ColourDepth::TrueColour ? kResetOnBlack24 : kResetOnBlack16;
     out += kEraseScreen;
+    shown_.fill(CellView{});
     colour_.reset();
     position_.reset();
     shownKnown_ = true;
@@ -83,13 +164,45 @@ void TerminalRenderer::showEnlargeMessage(std::string& out) {
     out += kEraseScreen;
     setCursorVisible(out, false);
     colour_.reset();
-    moveTo(out, Position{1, 1});
-    // Cut to the width, so that the line neither wraps nor scrolls a tiny terminal.
+    // Each line cut to the width, so that it neither wraps nor scrolls a tiny terminal.
     const auto width = static_cast<std::size_t>(size_.columns > 0 ? size_.columns : 0);
-    out += kEnlargeMessage.substr(0, width);
+    out += "\x1b[1;1H";
+    out += enlargeMessage(size_).substr(0, width);
+    if (keyPromptWaiting_ && size_.rows >= 2) {
+        out += "\x1b[2;1H";
+        out += kKeyPromptWaitingMessage.substr(0, width);
+    }
     position_.reset();  // after the message, or at the last column of a narrow terminal
     shownKnown_ = false;
     messageShown_ = true;
+}
+
+// When most of rows 1 to 29 stand one row higher than the terminal shows them, the terminal's
+// own scroll moves them, and only what the scroll does not bring is sent afterwards.
+void TerminalRenderer::scrollIfCheaper(std::string& out) {
+    int inPlace = 0;
+    int afterScroll = 0;
+    const CellView blank{};
+    for (int row = kScrollTop; row <= kScrollBottom; ++row) {
+        for (int column = 1; column <= kTextColumns; ++column) {
+            const CellView& wanted = wanted_[indexOf(row, column)];
+            if (wanted != shown_[indexOf(row, column)]) ++inPlace;
+            if (wanted != (row < kScrollBottom ? shown_[indexOf(row + 1, column)] : blank)) ++afterScroll;
+        }
+    }
+    if (afterScroll + kScrollCostInCells >= inPlace) return;
+    out += "\x1b[";
+    appendNumber(out, rowOffset_ + kScrollTop);
+    out += ';';
+    appendNumber(out, rowOffset_ + kScrollBottom);
+    out += 'r';
+    out += kScrollUp;
+    out += kWholeScreenRegion;
+    position_.reset();  // setting the region homes the cursor
+    const auto first = shown_.begin() + static_cast<std::ptrdiff_t>(indexOf(kScrollTop, 1));
+    const auto end = shown_.begin() + static_cast<std::ptrdiff_t>(indexOf(kScrollBottom + 1, 1));
+    std::copy(first + kTextColumns, end, first);
+    std::fill(end - kTextColumns, end, blank);
 }
 
 void TerminalRenderer::sendCell(std::string& out, int row, int column) {
@@ -107,14 +220,40 @@ void TerminalRenderer::sendCell(std::string& out, int row, int column) {
     }
 }
 
+// The cheapest way there: blanks over blank cells, a move right, or a move to the cell.
 void TerminalRenderer::moveTo(std::string& out, Position to) {
     if (position_ == to) return;
+    const std::size_t absolute = 4 + digits(rowOffset_ + to.row) + digits(columnOffset_ + to.column);
+    if (position_ && position_->row == to.row && position_->column < to.column) {
+        const int gap = to.column - position_->column;
+        const std::size_t forward = 3 + (gap > 1 ? digits(gap) : 0);
+        if (static_cast<std::size_t>(gap) <= std::min(forward, absolute) && blankAhead(*position_, gap)) {
+            out.append(static_cast<std::size_t>(gap), ' ');
+            position_ = to;
+            return;
+        }
+        if (forward < absolute) {
+            out += "\x1b[";
+            if (gap > 1) appendNumber(out, gap);
+            out += 'C';
+            position_ = to;
+            return;
+        }
+    }
     out += "\x1b[";
-    appendNumber(out, to.row);
+    appendNumber(out, rowOffset_ + to.row);
     out += ';';
-    appendNumber(out, to.column);
+    appendNumber(out, columnOffset_ + to.column);
     out += 'H';
     position_ = to;
+}
+
+// The terminal shows blanks in the `cells` cells from `from` on, so that blanks may be sent over them.
+bool TerminalRenderer::blankAhead(Position from, int cells) const {
+    for (int column = from.column; column < from.column + cells; ++column) {
+        if (shown_[indexOf(from.row, column)].kind != CellView::Kind::Blank) return false;
+    }
+    return true;
 }
 
 void TerminalRenderer::sendColour(std::string& out, std::uint8_t colour) {
@@ -146,6 +285,7 @@ void TerminalRenderer::placeCursor(std::string& out) {
         out += wantedCursor_.insertMode ? kUnderlineCursor : kBlockCursor;
         insertShape_ = wantedCursor_.insertMode;
     }
+    sendCursorColour(out, wantedCursor_.colour & 0x0F);
     setCursorVisible(out, true);
 }
 
@@ -153,6 +293,19 @@ void TerminalRenderer::setCursorVisible(std::string& out, bool visible) {
     if (cursorVisible_ == visible) return;
     out += visible ? kShowCursor : kHideCursor;
     cursorVisible_ = visible;
+}
+
+// The colour the console's own cursor shows on black, so that the cursor is seen whatever colour
+// the terminal gives its cursor.
+void TerminalRenderer::sendCursorColour(std::string& out, std::uint8_t colour) {
+    if (cursorColour_ == colour) return;
+    const Rgb& rgb = kPalette[colour];
+    out += "\x1b]12;#";
+    appendHexByte(out, rgb.red);
+    appendHexByte(out, rgb.green);
+    appendHexByte(out, rgb.blue);
+    out += "\x1b\\";
+    cursorColour_ = colour;
 }
 
 }  // namespace molvekan

@@ -1,19 +1,27 @@
 // Turns the surface into the bytes that show it in a terminal: each cell as the character the text
-// snapshot reads (the glyph's Unicode character or Braille) in its palette colour on black, the
-// line editor's cursor as the terminal's own cursor. Keeps the cells wanted and the cells last sent
-// (back and front buffers) and sends only what differs, colours only when they change, cursor moves
-// only where the next cell does not follow. Pure: it builds bytes, the caller writes them.
+// snapshot reads (the glyph's Unicode character or Braille) in its palette colour on black, centred
+// in a terminal larger than 80x30, the line editor's cursor as the terminal's own cursor in the
+// cursor's colour. Keeps the cells wanted and the cells last sent (back and front buffers) and sends
+// only what differs: after an erase only the cells that are not blank, a scroll of rows 1 to 29 as a
+// scroll of the terminal's region, colours only when they change, cursor moves only where the next
+// cell does not follow. Only cells whose pixels changed are recognised again. Pure: it builds bytes,
+// the caller writes them. Nothing else ever appears in its output: no other control byte, no other
+// sequence, only UTF-8 without C1 code points.
 //
-// Escape sequences used (CSI is ESC [):
+// Escape sequences used (CSI is ESC [, OSC is ESC ], ST is ESC \):
 //   CSI r ; c H            cursor to row r, column c
+//   CSI n C                cursor n columns right (n left out: 1)
 //   CSI 0 ; 40 m           attributes off, black background (16 colours)
 //   CSI 0 ; 48;2;0;0;0 m   attributes off, black background (24-bit colour)
 //   CSI 0 m                attributes off (before the too-small message)
 //   CSI n m                foreground n: 30..37 and 90..97 of the 16 standard colours
 //   CSI 38;2;r;g;b m       foreground in 24-bit colour
 //   CSI 2 J                erase the whole screen
+//   CSI t ; b r, CSI r     scroll region rows t to b, the whole screen again (both home the cursor)
+//   CSI S                  scroll the region up one row, a blank row coming in at its bottom
 //   CSI ? 25 l, CSI ? 25 h hide, show the cursor
 //   CSI 2 SP q, CSI 4 SP q steady block cursor (overwrite mode), steady underline (insert mode)
+//   OSC 12 ; #rrggbb ST    the cursor's colour
 //   BEL                    the bell
 #pragma once
 
@@ -39,10 +47,13 @@ struct TerminalSize {
     int rows = kTextRows;
 
     bool holdsPicture() const { return columns >= kTextColumns && rows >= kTextRows; }
+    friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
 };
 
-// Shown alone on the top row while the terminal is too small for the picture.
-inline constexpr std::string_view kEnlargeMessage = "Please enlarge the terminal to at least 80x30";
+// The lines shown alone while the terminal is too small for the picture: the size needed and the
+// size there is, and, while the key prompt waits, that a key ends the run.
+std::string enlargeMessage(TerminalSize size);
+inline constexpr std::string_view kKeyPromptWaitingMessage = "A key prompt waits: any key ends the run.";
 
 class TerminalRenderer {
 public:
@@ -50,8 +61,13 @@ public:
 
     // The picture the terminal is to show from now on.
     void setPicture(const Surface& surface, const CursorOverlay& cursor);
-    // The terminal changed size or its screen is new: the next render draws everything again.
+    // The terminal's size: a new size redraws everything, centred anew; the same size changes nothing.
     void resize(TerminalSize size);
+    // The terminal's screen and settings are new (after a stop): everything is sent again.
+    void forgetScreen();
+    // Whether the key prompt is what waits; the too-small message says so.
+    void setKeyPromptWaiting(bool waiting);
+    bool showsPicture() const { return size_.holdsPicture(); }
     // Appends the bytes that bring the terminal from what it shows to the wanted picture.
     void render(std::string& out);
 
@@ -68,29 +84,39 @@ private:
     static std::size_t indexOf(int row, int column) {
         return static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1));
     }
+    void recognizeChangedCells(const Surface& surface);
     void beginFullRedraw(std::string& out);
     void showEnlargeMessage(std::string& out);
+    void scrollIfCheaper(std::string& out);
     void sendCell(std::string& out, int row, int column);
     void moveTo(std::string& out, Position to);
+    bool blankAhead(Position from, int cells) const;
     void sendColour(std::string& out, std::uint8_t colour);
     void placeCursor(std::string& out);
     void setCursorVisible(std::string& out, bool visible);
+    void sendCursorColour(std::string& out, std::uint8_t colour);
 
     CellRecognizer recognizer_;
     ColourDepth depth_;
     TerminalSize size_{};
+    int rowOffset_ = 0;  // the picture's place in a larger terminal
+    int columnOffset_ = 0;
+    bool keyPromptWaiting_ = false;
 
     Grid wanted_{};
     CursorOverlay wantedCursor_{};
+    Surface seen_{};  // the pixels the wanted cells were recognised from
+    bool seenKnown_ = false;
 
     // What the terminal shows as far as this renderer knows; nullopt where it does not know.
     Grid shown_{};
-    bool shownKnown_ = false;  // false: the next render redraws every cell
+    bool shownKnown_ = false;  // false: the next render erases and sends every cell that is not blank
     bool messageShown_ = false;
     std::optional<std::uint8_t> colour_;
     std::optional<Position> position_;
     std::optional<bool> cursorVisible_;
     std::optional<bool> insertShape_;
+    std::optional<std::uint8_t> cursorColour_;
 };
 
 }  // namespace molvekan
