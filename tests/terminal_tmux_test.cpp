@@ -1,248 +1,22 @@
 // The built program in a real terminal: tmux runs it in a private server per test, send-keys
 // types, capture-pane reads the screen back. Covers what only a terminal shows: the picture and
 // the worked examples, the editing keys as a terminal sends them, the break, the terminal's
-// settings put back on every way out, a notice held back until then, and a terminal too small
-// for the picture.
+// settings put back on every way out, a notice held back until then, a terminal too small for
+// the picture, and the start-up screen kept in the scrollback.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <optional>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "tests/support/test_text.h"
+#include "tests/support/tmux_run.h"
 #include "tests/support/worked_examples.h"
 
 namespace molvekan::testing {
 namespace {
-
-using namespace std::chrono_literals;
-namespace fs = std::filesystem;
-
-// Generous: the machine running the tests may be busy.
-constexpr auto kDeadline = 15s;
-constexpr auto kPollInterval = 15ms;
-
-std::string shellQuote(std::string_view text) {
-    std::string quoted = "'";
-    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string commandOutput(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, got);
-    ::pclose(pipe);
-    return out;
-}
-
-// How the run is started: the terminal's size, the program's environment settings (COLORTERM is
-// set, so that the test does not depend on the terminal it runs in), and what feeds its
-// standard input when that is to be a pipe.
-struct RunSetup {
-    int columns = 80;
-    int rows = 30;
-    std::string environment = "COLORTERM=";
-    std::string feed;  // e.g. "sleep 30 |"
-};
-
-// One tmux server with one pane. The pane runs a small script: it writes a line, records
-// `stty -g`, runs the program (which writes its pid first), records the exit status and
-// `stty -g` again, and then idles so that the screen can still be read. The script survives a
-// Ctrl-C typed at the pane (its trap), the program gets the default action back on exec.
-class TmuxRun {
-public:
-    explicit TmuxRun(const RunSetup& setup)
-        : server_("molvekan-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++)) {
-        dir_ = fs::temp_directory_path() / server_;
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        const std::string d = dir_.string();
-        std::ofstream script(dir_ / "run.sh");
-        script << "trap : INT\n"
-               << "printf 'before the run\\n'\n"
-               << "stty -g > " << d << "/stty.before\n"
-               << setup.feed << " sh -c 'ulimit -c 0; echo $$ > " << d << "/pid; exec env MOLVEKAN_DISPLAY=terminal "
-               << setup.environment << " " << MOLVEKAN_BINARY << "'\n"
-               << "echo $? > " << d << "/status.part\n"
-               << "stty -g > " << d << "/stty.after\n"
-               << "mv " << d << "/status.part " << d << "/status\n"
-               << "exec sleep 600\n";
-        script.close();
-        tmux("new-session -d -x " + std::to_string(setup.columns) + " -y " + std::to_string(setup.rows) + " " +
-             shellQuote("sh " + (dir_ / "run.sh").string()));
-        socket_ = tmux("display -p '#{socket_path}'");
-        if (!socket_.empty() && socket_.back() == '\n') socket_.pop_back();
-    }
-    ~TmuxRun() {
-        tmux("kill-server");
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-        if (!socket_.empty()) fs::remove(socket_, ignored);  // tmux leaves it behind
-    }
-    TmuxRun(const TmuxRun&) = delete;
-    TmuxRun& operator=(const TmuxRun&) = delete;
-
-    std::string tmux(const std::string& arguments) const {
-        // Without TMUX: a test run from inside tmux must not reach the tmux it runs in.
-        return commandOutput("env -u TMUX -u TMUX_PANE tmux -u -L " + server_ + " -f /dev/null " + arguments +
-                             " 2>/dev/null");
-    }
-
-    // The rows as shown; with colours, as tmux's own SGR sequences between the characters.
-    std::vector<std::string> screen(bool withColours = false) const {
-        std::vector<std::string> rows;
-        std::stringstream s(tmux(withColours ? "capture-pane -p -e" : "capture-pane -p"));
-        for (std::string line; std::getline(s, line);) rows.push_back(line);
-        return rows;
-    }
-    // Columns first..last of row 1..30 as UTF-8.
-    std::string cells(int row, int first, int last) const { return cellsOf(screen(), row, first, last); }
-    static std::string cellsOf(const std::vector<std::string>& rows, int row, int first, int last) {
-        if (row < 1 || static_cast<std::size_t>(row) > rows.size())
-            return std::string(static_cast<std::size_t>(last - first + 1), ' ');
-        std::vector<std::string> c = utf8Characters(rows[static_cast<std::size_t>(row - 1)]);
-        c.resize(80, " ");  // capture-pane drops the blanks at the end of a row
-        std::string out;
-        for (int column = first; column <= last; ++column) out += c[static_cast<std::size_t>(column - 1)];
-        return out;
-    }
-    std::string dump() const {
-        std::string out = "\n";
-        for (const std::string& line : screen()) out += "|" + line + "\n";
-        return out +
-               "cursor and screen: " + tmux("display -p '#{cursor_x},#{cursor_y},#{cursor_flag},#{alternate_on}'");
-    }
-
-    // The pane's cursor as (row, column, visible, alternate screen), 1-based.
-    struct PaneState {
-        int row = 0;
-        int column = 0;
-        bool cursorVisible = false;
-        bool alternateScreen = false;
-    };
-    PaneState pane() const {
-        PaneState p;
-        int visible = 0;
-        int alternate = 0;
-        const std::string s = tmux("display -p '#{cursor_y} #{cursor_x} #{cursor_flag} #{alternate_on}'");
-        if (std::sscanf(s.c_str(), "%d %d %d %d", &p.row, &p.column, &visible, &alternate) == 4) {
-            ++p.row;
-            ++p.column;
-            p.cursorVisible = visible != 0;
-            p.alternateScreen = alternate != 0;
-        }
-        return p;
-    }
-
-    bool waitUntil(const std::function<bool()>& condition) const {
-        const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (condition()) return true;
-            std::this_thread::sleep_for(kPollInterval);
-        }
-        return condition();
-    }
-    bool waitForCells(int row, int column, const std::string& text) const {
-        const int last = column + static_cast<int>(characterCount(text)) - 1;
-        return waitUntil([&] { return cells(row, column, last) == text; });
-    }
-    // Line input waits: the terminal's cursor is shown on the cell after the "? " prompt.
-    bool waitForPrompt(int row, int column) const {
-        return waitUntil([&] {
-            const PaneState p = pane();
-            return p.cursorVisible && p.row == row && p.column == column;
-        });
-    }
-
-    void type(const std::string& literal) const { tmux("send-keys -l " + shellQuote(literal)); }
-    void press(const std::string& keys) const { tmux("send-keys " + keys); }
-
-    std::optional<int> exitStatus() const {
-        const auto text = readFile(dir_ / "status");
-        if (!text) return std::nullopt;
-        return std::stoi(*text);
-    }
-    bool waitForExit() const {
-        return waitUntil([&] { return exitStatus().has_value(); });
-    }
-    // Presses a key until the run ends: the key prompt drops keys pressed during its short pause.
-    bool pressUntilExit(const std::string& key) const {
-        const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-        while (std::chrono::steady_clock::now() < deadline) {
-            press(key);
-            for (int i = 0; i < 40 && !exitStatus(); ++i) std::this_thread::sleep_for(kPollInterval);
-            if (exitStatus()) return true;
-        }
-        return false;
-    }
-    std::string sttyBefore() const { return readFile(dir_ / "stty.before").value_or("(none)"); }
-    std::string sttyAfter() const { return readFile(dir_ / "stty.after").value_or("(none)"); }
-    pid_t programPid() const {
-        pid_t pid = 0;
-        waitUntil([&] {
-            const auto text = readFile(dir_ / "pid");
-            if (text && !text->empty() && text->back() == '\n') pid = static_cast<pid_t>(std::stoi(*text));
-            return pid > 0;
-        });
-        return pid;
-    }
-
-private:
-    static inline std::atomic<int> counter_{0};
-    std::string server_;
-    fs::path dir_;
-    std::string socket_;
-};
-
-// The entry fields' prompts: where the terminal's cursor waits after "? ".
-struct Prompt {
-    int row;
-    int column;
-};
-constexpr std::array<Prompt, 6> kEntryPrompts{{{23, 46}, {23, 52}, {23, 64}, {23, 71}, {25, 46}, {27, 48}}};
-constexpr Prompt kConfirmationPrompt{30, 52};
-constexpr Prompt kClosingPrompt{30, 77};
-
-class TerminalTmuxTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (std::system("command -v tmux > /dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-    }
-
-    // Types each entry at its prompt, waiting for the prompt first, as a user would.
-    static void enterAll(const TmuxRun& run, const std::array<const char*, 6>& entries) {
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            ASSERT_TRUE(run.waitForPrompt(kEntryPrompts[i].row, kEntryPrompts[i].column))
-                << "entry " << i << run.dump();
-            run.type(entries[i]);
-            run.press("Enter");
-        }
-        ASSERT_TRUE(run.waitForPrompt(kConfirmationPrompt.row, kConfirmationPrompt.column)) << run.dump();
-    }
-
-    static void expectTerminalPutBack(const TmuxRun& run) {
-        EXPECT_EQ(run.sttyAfter(), run.sttyBefore());
-        EXPECT_TRUE(run.waitUntil([&] {
-            const TmuxRun::PaneState p = run.pane();
-            return !p.alternateScreen && p.cursorVisible;
-        })) << run.dump();
-    }
-};
 
 class WorkedExampleTest : public TerminalTmuxTest, public ::testing::WithParamInterface<WorkedExample> {};
 
@@ -279,6 +53,9 @@ TEST_P(WorkedExampleTest, TheFormFillsAndTheMarksStandOnTheirRowsThenTheStartScr
                p.column == 1;
     })) << "the start-up screen, cleared, with the cursor at the top left"
         << run.dump();
+    const std::vector<std::string> history = run.history();
+    EXPECT_NE(std::find(history.begin(), history.end(), "before the run"), history.end())
+        << "what the terminal showed before the run is in its scrollback";
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleTest, ::testing::ValuesIn(kWorkedExamples), ExampleName{});
@@ -361,39 +138,6 @@ TEST_F(TerminalTmuxTest, ARunTimeErrorReportsAndWaitsForAKeyThenPutsTheTerminalB
     expectTerminalPutBack(run);
 }
 
-// AddressSanitizer keeps handlers of its own for some crash signals; the program hands those
-// signals on to it after putting the terminal back, and it then ends the run its own way.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitizerTakesCrashSignals = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitizerTakesCrashSignals = true;
-#else
-constexpr bool kSanitizerTakesCrashSignals = false;
-#endif
-#else
-constexpr bool kSanitizerTakesCrashSignals = false;
-#endif
-
-// Each ending signal sent from outside while the program waits for a key: the terminal is put
-// back, and the program dies by that same signal (the shell sees 128 plus its number).
-TEST_F(TerminalTmuxTest, AnEndingSignalPutsTheTerminalBackAndKillsBySameSignal) {
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) {
-        const bool sanitizerSignal = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE;
-        SCOPED_TRACE(::testing::Message() << "signal " << signal);
-        TmuxRun run(RunSetup{});
-        ASSERT_TRUE(run.waitForPrompt(23, 46)) << run.dump();
-        const pid_t pid = run.programPid();
-        ASSERT_GT(pid, 0);
-        ASSERT_EQ(::kill(pid, signal), 0);
-        ASSERT_TRUE(run.waitForExit()) << run.dump();
-        if (!(kSanitizerTakesCrashSignals && sanitizerSignal)) {
-            EXPECT_EQ(run.exitStatus(), 128 + signal);
-        }
-        expectTerminalPutBack(run);
-    }
-}
-
 TEST_F(TerminalTmuxTest, WithKeysFromAPipeCtrlCAtTheTerminalEndsTheRunByItsSignal) {
     TmuxRun run(RunSetup{80, 30, "COLORTERM=", "sleep 30 |"});
     ASSERT_TRUE(run.waitForPrompt(23, 46)) << run.dump();
@@ -430,7 +174,7 @@ TEST_F(TerminalTmuxTest, TheEndOfRedirectedInputEndsTheRunAndPutsTheTerminalBack
 
 TEST_F(TerminalTmuxTest, ASmallTerminalAsksToBeEnlargedAndThePictureAppearsWhenItIs) {
     TmuxRun run(RunSetup{60, 20, "COLORTERM=", ""});
-    ASSERT_TRUE(run.waitForCells(1, 1, "Please enlarge the terminal to at least 80x30")) << run.dump();
+    ASSERT_TRUE(run.waitForCells(1, 1, "Please enlarge the terminal to 80x30; it is 60x20.")) << run.dump();
     EXPECT_EQ(run.screen().size() > 1 ? run.screen()[1] : "", "");
     EXPECT_FALSE(run.pane().cursorVisible);
     run.tmux("resize-window -x 80 -y 30");

@@ -21,7 +21,8 @@ termios rawSettings(const termios& from, bool keepSignals) {
     raw.c_cflag |= CS8;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    if (keepSignals) raw.c_lflag |= ISIG;
+    // Ctrl-C and Ctrl-\ raise their signals; the output that puts the terminal back is not flushed by them.
+    if (keepSignals) raw.c_lflag |= ISIG | NOFLSH;
     return raw;
 }
 

@@ -39,15 +39,17 @@ struct SignalShelter {
 };
 SignalShelter shelter;
 
-// The terminal as the program found it: the leaving bytes, the settings from start, and the keys
-// typed so far dropped, so that none of them reaches the shell. Written once: `raw` says whether
-// there is anything to put back, and no handler interrupts another or the main code's call.
+// The terminal as the program found it: the leaving bytes, the settings from start once the
+// terminal has taken those bytes (a Ctrl-C typed under the old settings would flush them away
+// unsent), and the keys typed so far dropped, so that none of them reaches the shell. Written
+// once: `raw` says whether there is anything to put back, and no handler interrupts another or
+// the main code's call.
 void putBack() {
     if (shelter.raw == 0) return;
     shelter.raw = 0;
     const TerminalSettings& s = shelter.settings;
     writeAll(s.fd, kLeaveBytes);
-    ::tcsetattr(s.fd, TCSANOW, &s.saved);
+    ::tcsetattr(s.fd, TCSADRAIN, &s.saved);
     ::tcflush(s.fd, TCIFLUSH);
 }
 

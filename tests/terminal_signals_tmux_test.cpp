@@ -1,0 +1,189 @@
+// The terminal display and signals, in a real terminal (tmux): every signal that ends a process
+// puts the terminal back and still ends it by that signal, also in a flood; a stop puts the
+// terminal back and a continue takes the picture back; the end of a run is not undone by keys
+// typed during it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "platform/terminal/terminal_signals.h"
+#include "tests/support/tmux_run.h"
+
+namespace molvekan::testing {
+namespace {
+
+// AddressSanitizer keeps handlers of its own for some crash signals; the program hands those
+// signals on to it after putting the terminal back, and it then ends the run its own way.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerTakesCrashSignals = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizerTakesCrashSignals = true;
+#else
+constexpr bool kSanitizerTakesCrashSignals = false;
+#endif
+#else
+constexpr bool kSanitizerTakesCrashSignals = false;
+#endif
+
+bool takenBySanitizer(int signal) {
+    return kSanitizerTakesCrashSignals && (signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE);
+}
+
+// Every signal whose default action ends a process, worked out from what the others do: those
+// that stop, continue or are ignored by default are left out, and so are SIGKILL (it cannot be
+// caught) and the two signals below SIGRTMIN that the C library keeps for itself.
+std::vector<int> signalsThatEndAProcess() {
+    const std::vector<int> notEnding{SIGKILL, SIGSTOP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT, SIGCHLD, SIGURG, SIGWINCH};
+    std::vector<int> ending;
+    for (int signal = 1; signal <= SIGRTMAX; ++signal) {
+        if (signal > 31 && signal < SIGRTMIN) continue;
+        if (std::find(notEnding.begin(), notEnding.end(), signal) == notEnding.end()) ending.push_back(signal);
+    }
+    return ending;
+}
+
+std::size_t occurrences(const std::string& text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+RunSetup recorded(RunSetup setup) {
+    setup.recordOutput = true;
+    return setup;
+}
+
+class EndingSignalTest : public TerminalTmuxTest, public ::testing::WithParamInterface<int> {};
+
+// Sent from outside while the program waits for a key: the terminal is put back, and the program
+// dies by that same signal (the shell sees 128 plus its number).
+TEST_P(EndingSignalTest, PutsTheTerminalBackAndEndsTheRunBySameSignal) {
+    const int signal = GetParam();
+    TmuxRun run(RunSetup{});
+    ASSERT_TRUE(run.waitForPrompt(23, 46)) << run.dump();
+    const pid_t pid = run.programPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, signal), 0);
+    ASSERT_TRUE(run.waitForExit()) << run.dump();
+    if (!takenBySanitizer(signal)) {
+        EXPECT_EQ(run.exitStatus(), 128 + signal);
+    }
+    expectTerminalPutBack(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySignal, EndingSignalTest, ::testing::ValuesIn(signalsThatEndAProcess()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Signal" + std::to_string(info.param); });
+
+TEST_F(TerminalTmuxTest, TheProgramsListOfEndingSignalsIsEverySignalThatEndsAProcess) {
+    std::vector<int> listed = endingSignals();
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, signalsThatEndAProcess());
+}
+
+// A burst of the same signal: the handler runs once, the restore is written once, and the
+// program still dies by the signal. Several runs, as the fault this guards against was a race.
+TEST_F(TerminalTmuxTest, AFloodOfSignalsPutsTheTerminalBackOnceAndEndsTheRunByTheSignal) {
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        TmuxRun run(recorded(RunSetup{}));
+        ASSERT_TRUE(run.waitForPrompt(23, 46)) << run.dump();
+        const pid_t pid = run.programPid();
+        ASSERT_GT(pid, 0);
+        for (int sent = 0; sent < 1000 && ::kill(pid, SIGTERM) == 0; ++sent) {
+        }
+        ASSERT_TRUE(run.waitForExit()) << run.dump();
+        EXPECT_EQ(run.exitStatus(), 128 + SIGTERM);
+        expectTerminalPutBack(run);
+        EXPECT_TRUE(run.waitUntil([&] { return occurrences(run.recordedOutput(), pictureLeaveBytes()) > 0; }));
+        EXPECT_EQ(occurrences(run.recordedOutput(), pictureLeaveBytes()), 1u);
+    }
+}
+
+TEST_F(TerminalTmuxTest, AThousandCtrlCsTypedWhileKeysComeFromAPipeEndTheRunByTheSignalOnce) {
+    RunSetup setup;
+    setup.feed = "sleep 30 |";
+    TmuxRun run(recorded(setup));
+    ASSERT_TRUE(run.waitForPrompt(23, 46)) << run.dump();
+    std::string keys;
+    for (int i = 0; i < 1000; ++i) keys += "03 ";
+    run.press("-H " + keys);
+    ASSERT_TRUE(run.waitForExit()) << run.dump();
+    EXPECT_EQ(run.exitStatus(), 128 + SIGINT);
+    expectTerminalPutBack(run);
+    EXPECT_EQ(occurrences(run.recordedOutput(), pictureLeaveBytes()), 1u);
+}
+
+// Keys typed while the run ends (the rest of a paste with Ctrl-\ and Ctrl-Z in it) reach a
+// terminal whose settings raise signals again; they must not end or stop the finished run.
+TEST_F(TerminalTmuxTest, KeysTypedDuringTheEndNeitherKillNorStopTheProcess) {
+    std::string paste = "\r";
+    for (int i = 0; i < 8000; ++i) paste += "\x1c\x1a";
+    for (int round = 0; round < 3; ++round) {  // the keys must come just while the run ends
+        SCOPED_TRACE(round);
+        TmuxRun run(RunSetup{});
+        enterAll(run, {"54", "0", "10", "0", "0", "1"});
+        run.type("j");
+        run.press("Enter");
+        ASSERT_TRUE(run.waitForPrompt(kClosingPrompt.row, kClosingPrompt.column)) << run.dump();
+        run.paste(paste);
+        ASSERT_TRUE(run.waitForExit()) << run.dump();
+        EXPECT_EQ(run.exitStatus(), 0);
+        expectTerminalPutBack(run);
+    }
+}
+
+// Ctrl-Z typed at a prompt is a key of the key table: a character of the line.
+TEST_F(TerminalTmuxTest, CtrlZTypedAtAPromptIsACharacterOfTheLine) {
+    TmuxRun run(RunSetup{});
+    ASSERT_TRUE(run.waitForPrompt(23, 46)) << run.dump();
+    run.press("C-z");
+    EXPECT_TRUE(run.waitForCells(23, 44, "? →")) << run.dump();
+    EXPECT_TRUE(run.waitForPrompt(23, 47)) << run.dump();
+    EXPECT_TRUE(run.pane().alternateScreen);
+}
+
+class StopSignalTest : public TerminalTmuxTest, public ::testing::WithParamInterface<int> {};
+
+// Stopped from outside, the program gives the shell its terminal back as at an end; brought back
+// with `fg`, it draws the whole picture again and goes on with the line it was editing.
+TEST_P(StopSignalTest, PutsTheTerminalBackThenAContinueDrawsThePictureAgain) {
+    const int signal = GetParam();
+    RunSetup setup;
+    setup.jobControl = true;
+    TmuxRun run(setup);
+    ASSERT_TRUE(run.waitForPrompt(23, 46)) << run.dump();
+    run.type("5");
+    ASSERT_TRUE(run.waitForPrompt(23, 47)) << run.dump();
+    ASSERT_EQ(::kill(run.programPid(), signal), 0);
+
+    ASSERT_EQ(run.stopStatus(), 128 + signal) << "the shell saw the job stop" << run.dump();
+    EXPECT_EQ(run.sttyStopped(), run.sttyBefore());
+    EXPECT_TRUE(run.waitUntil([&] {
+        const TmuxRun::PaneState p = run.pane();
+        return !p.alternateScreen && p.cursorVisible;
+    })) << run.dump();
+
+    run.continueInForeground();
+    ASSERT_TRUE(run.waitForPrompt(23, 47)) << run.dump();
+    EXPECT_TRUE(run.pane().alternateScreen);
+    EXPECT_EQ(run.cells(2, 38, 80), "╔═════════════════════════════════════════╗") << run.dump();
+    EXPECT_EQ(run.cells(23, 40, 48), "(0) ? 5_ ");
+    run.type("4");  // raw again: the key reaches the line at once, unechoed
+    run.press("Enter");
+    EXPECT_TRUE(run.waitForCells(23, 44, "  54 °")) << "the value echoed through its template" << run.dump();
+    ASSERT_TRUE(run.waitForPrompt(23, 52)) << run.dump();
+    run.press("C-c");
+    ASSERT_TRUE(run.pressUntilExit("x")) << run.dump();
+    EXPECT_EQ(run.exitStatus(), 0);
+    expectTerminalPutBack(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(StopSignals, StopSignalTest, ::testing::Values(SIGTSTP, SIGTTIN, SIGTTOU),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Signal" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace molvekan::testing
