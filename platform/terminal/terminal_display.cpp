@@ -75,7 +75,7 @@ Key TerminalDisplay::waitKey() {
             return key;
         }
         if (!keyboard_.keyWaiting()) {
-            renderer_.setKeyPromptWaiting(!lineInputWaits_);
+            if (renderer_.setKeyPromptWaiting(!lineInputWaits_)) framePending_ = true;
             flush();
         }
         const std::optional<Key> key = keyboard_.waitKeyOrWake();

@@ -120,10 +120,11 @@ void TerminalRenderer::forgetScreen() {
     cursorColour_.reset();
 }
 
-void TerminalRenderer::setKeyPromptWaiting(bool waiting) {
-    if (waiting == keyPromptWaiting_) return;
+bool TerminalRenderer::setKeyPromptWaiting(bool waiting) {
+    if (waiting == keyPromptWaiting_) return false;
     keyPromptWaiting_ = waiting;
     messageShown_ = false;
+    return true;
 }
 
 void TerminalRenderer::render(std::string& out) {

@@ -65,8 +65,8 @@ public:
     void resize(TerminalSize size);
     // The terminal's screen and settings are new (after a stop): everything is sent again.
     void forgetScreen();
-    // Whether the key prompt is what waits; the too-small message says so.
-    void setKeyPromptWaiting(bool waiting);
+    // Whether the key prompt is what waits; the too-small message says so. True when it changed.
+    bool setKeyPromptWaiting(bool waiting);
     bool showsPicture() const { return size_.holdsPicture(); }
     // Appends the bytes that bring the terminal from what it shows to the wanted picture.
     void render(std::string& out);
