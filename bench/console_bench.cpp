@@ -7,6 +7,7 @@
 #include "tests/support/fake_platform.h"
 #include "platform/key_decoder.h"
 #include "platform/snapshot_text.h"
+#include "platform/terminal/terminal_renderer.h"
 
 namespace {
 
@@ -63,3 +64,25 @@ void BM_DecodeKeys(benchmark::State& state) {
 BENCHMARK(BM_DecodeKeys);
 
 }  // namespace
+
+// One typed key's frame in the terminal: the picture with one cell changed, recognised and sent.
+void BM_TerminalFrameForOneTypedKey(benchmark::State& state) {
+    FakePlatform platform;
+    Console console(platform);
+    console.setGraphicsMode();
+    molvekan::TerminalRenderer renderer(platform.font(), molvekan::ColourDepth::TrueColour);
+    std::string out;
+    renderer.setPicture(console.surface(), {});
+    renderer.render(out);
+    std::uint8_t code = 'a';
+    for (auto _ : state) {
+        console.locate(23, 46);
+        console.putChar(code);
+        code = code == 'z' ? 'a' : static_cast<std::uint8_t>(code + 1);
+        out.clear();
+        renderer.setPicture(console.surface(), molvekan::CursorOverlay{true, 23, 47, false, 15});
+        renderer.render(out);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_TerminalFrameForOneTypedKey);

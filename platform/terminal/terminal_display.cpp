@@ -51,7 +51,8 @@ void TerminalDisplay::present(const Surface& surface, const CursorOverlay& curso
     renderer_.setPicture(surface, cursor);
     lineInputWaits_ = cursor.shown;
     framePending_ = true;
-    // Keys typed ahead are taken first: the frame goes out when the program waits with none left.
+    // Keys typed ahead (a paste) are taken first: the frame goes out when the program waits with
+    // none left.
     if (!keyWaiting()) flush();
 }
 
@@ -74,13 +75,13 @@ Key TerminalDisplay::waitKey() {
             heldKey_.reset();
             return key;
         }
-        if (!keyboard_.keyWaiting()) {
-            if (renderer_.setKeyPromptWaiting(!lineInputWaits_)) framePending_ = true;
-            flush();
-        }
+        if (renderer_.setKeyPromptWaiting(!lineInputWaits_)) framePending_ = true;
+        // Only what is due needs the look at the keyboard: a frame waits while keys are typed ahead.
+        if ((framePending_ || bellPending_) && !keyboard_.keyWaiting()) flush();
         const std::optional<Key> key = keyboard_.waitKeyOrWake();
         if (!key) {
-            flush();  // takes in what woke the wait
+            takeNotices();  // what woke the wait
+            flush();
         } else if (!dropWhileHidden(*key)) {
             return *key;
         }
@@ -125,7 +126,6 @@ void TerminalDisplay::takeNotices() {
 }
 
 void TerminalDisplay::flush() {
-    takeNotices();
     if (!mode_.showing() || (!framePending_ && !bellPending_)) return;
     frame_.clear();
     renderer_.render(frame_);

@@ -44,7 +44,7 @@ private:
     void discardTypeAhead() override;
 
     TerminalSize querySize() const;
-    // Takes in resizes and continues noticed since the last look.
+    // Takes in the resizes and continues that woke a wait.
     void takeNotices();
     // Writes the frame and the bell that are due, in one write, when the terminal shows the picture.
     void flush();

@@ -28,8 +28,10 @@ std::optional<Key> TerminalKeyboard::waitKeyOrWake() {
     }
 }
 
+// Only a read that filled its buffer may have left typed-ahead bytes behind; otherwise asking the
+// terminal again for every key would cost a system call each time a key is typed.
 bool TerminalKeyboard::keyWaiting() {
-    if (!decoder_.keyReady() && !ended_) {
+    if (!decoder_.keyReady() && !ended_ && lastReadFull_) {
         const Ready ready = waitFor(0, false);
         if (ready == Ready::Terminal) readTerminal();
         if (ready == Ready::Failed) endInput();
@@ -66,6 +68,7 @@ void TerminalKeyboard::endInput() {
 void TerminalKeyboard::readTerminal() {
     char buffer[4096];
     const ssize_t got = ::read(terminalFd_, buffer, sizeof buffer);
+    lastReadFull_ = got == static_cast<ssize_t>(sizeof buffer);
     if (got > 0) {
         decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(got)));
     } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {

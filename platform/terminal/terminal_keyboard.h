@@ -17,7 +17,8 @@ public:
     // The next key; nullopt when the wake-up came first (the caller drains it).
     // Key::endOfInput() once the terminal is gone.
     std::optional<Key> waitKeyOrWake();
-    // A key is decoded or bytes for one have arrived: pasted text counts as typed ahead.
+    // A key is decoded, or bytes for one have arrived after a read that filled its buffer: pasted
+    // text counts as typed ahead.
     bool keyWaiting();
     // Drops what has been typed so far, in the terminal's queue and decoded.
     void discardTypeAhead();
@@ -33,6 +34,7 @@ private:
     int wakeFd_;
     KeyDecoder decoder_{KeyDecoder::Newlines::TerminalStyle};
     bool ended_ = false;
+    bool lastReadFull_ = true;  // nothing read yet: the terminal may hold keys
 };
 
 }  // namespace molvekan

@@ -85,6 +85,7 @@ private:
         return static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1));
     }
     void recognizeChangedCells(const Surface& surface);
+    void takeCell(const Surface& surface, int row, int column);
     void beginFullRedraw(std::string& out);
     void showEnlargeMessage(std::string& out);
     void scrollIfCheaper(std::string& out);
@@ -107,6 +108,8 @@ private:
     CursorOverlay wantedCursor_{};
     Surface seen_{};  // the pixels the wanted cells were recognised from
     bool seenKnown_ = false;
+    std::array<bool, kSurfaceHeight> seenLineBlank_{};  // pixel lines of seen_ that are all black
+    std::array<bool, kTextRows> dirtyRows_{};  // rows whose wanted cells may differ from those shown
 
     // What the terminal shows as far as this renderer knows; nullopt where it does not know.
     Grid shown_{};
