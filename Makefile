@@ -24,7 +24,8 @@ WERROR_CLANG_DIR ?= build-werror-clang
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 .PHONY: run test build fuzz web setup-run setup-test setup-web clean test-builds main-build fuzz-build \
-        sanitize-build werror-gcc-build werror-clang-build web-build sanitized-tests
+        sanitize-build werror-gcc-build werror-clang-build web-build sanitized-tests \
+        bench setup-bench
 
 run: build
 	@$(BUILD_DIR)/molvekan
@@ -34,6 +35,13 @@ test: setup-test
 	@$(MAKE) -j $(JOBS) test-builds
 	@$(MAKE) sanitized-tests
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The figures of the benchmarks; nothing here is a test.
+bench: setup-bench
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@bench/terminal_figures.sh
+	@bench/end_to_end.sh
 
 build: setup-run
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
@@ -91,6 +99,9 @@ sanitized-tests:
 	else \
 		cat ctest.log; echo "molvekan: tests failed under the sanitizers ($(SANITIZE_DIR)/ctest.log)" >&2; exit 1; \
 	fi
+
+setup-bench:
+	@scripts/install-dependencies.sh bench
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(WERROR_GCC_DIR) $(WERROR_CLANG_DIR) $(WEB_DIR)

@@ -1,4 +1,4 @@
-// The line editor's key table: what each PC key does while a line is edited, and what it does to
+// The line editor's key table: what each key does while a line is edited, and what it does to
 // insert mode. One constexpr array, searched in order; a key found nowhere is ignored without a sound.
 #pragma once
 

@@ -1,5 +1,5 @@
-// Code page 437, the PC's character set: each byte's Unicode character and the way back.
-// Bytes 1..31 and 127 are the PC's graphic glyphs (byte 1 is U+263A), as the screen shows them.
+// Code page 437, the console's character set: each byte's Unicode character and the way back.
+// Bytes 1..31 and 127 are graphic glyphs of the font (byte 1 is U+263A), as the screen shows them.
 #pragma once
 
 #include <array>

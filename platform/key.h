@@ -1,4 +1,4 @@
-// One key press as a PC keyboard delivers it: a byte 1..255 (a character key or a Ctrl-letter)
+// One key press as the console's keyboard delivers it: a byte 1..255 (a character key or a Ctrl-letter)
 // or a named extended key with its Shift/Ctrl/Alt state. The line editor gives keys their meaning.
 #pragma once
 

@@ -61,7 +61,7 @@ constexpr auto kSs3OnlyKeys = std::to_array<FinalKey>({
     {'b', named(ExtendedKey::Down, kCtrl)},
     {'c', named(ExtendedKey::Right, kCtrl)},
     {'d', named(ExtendedKey::Left, kCtrl)},
-    // The keypad in application mode gives what it gives with Num Lock on a PC.
+    // The keypad in application mode gives what it gives with Num Lock on.
     {'M', character(kEnter)},
     {'X', character('=')},
     {'j', character('*')},

@@ -1,4 +1,4 @@
-// Turns a byte stream (a terminal's input or a redirected standard input) into PC keys:
+// Turns a byte stream (a terminal's input or a redirected standard input) into the console's keys:
 // printable UTF-8 into code page 437 bytes, control bytes into the keys that give them,
 // and ESC sequences of the xterm, VT220, rxvt and Linux console families into named extended keys.
 // Bytes may arrive split across reads: a partial sequence or character is held until the rest

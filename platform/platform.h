@@ -1,4 +1,4 @@
-// The one narrow interface through which the console reaches what the PC gave it:
+// The one narrow interface through which the console reaches the machine it runs on:
 // the display, the keyboard, the tone, the font and the standard streams.
 // Displays and key sources live behind it; nothing above this layer sees a terminal, a window or a file.
 #pragma once

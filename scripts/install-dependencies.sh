@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages that a command needs are present: `run` (building and running the
-# program), `test` (that and every test tool), `web` (the browser page's build).
+# program), `test` (that and every test tool), `bench` (that, Google Benchmark and dialog, whose
+# input box the terminal's CPU figure is measured against), `web` (the browser page's build).
 # As root it installs what is missing; otherwise it prints the one line to run and fails.
 set -euo pipefail
 
@@ -12,12 +13,14 @@ web_packages=(cmake make console-data emscripten nodejs node-acorn python3)
 # xmodmap of x11-xserver-utils), take and compare pictures (imagemagick) and close the window (libx11-dev).
 test_packages=("${run_packages[@]}" "${web_packages[@]}" googletest libgtest-dev tmux gpsbabel libxml2-utils clang
                libclang-rt-14-dev chromium npm xvfb xdotool x11-xserver-utils imagemagick libx11-dev)
+bench_packages=("${test_packages[@]}" libbenchmark-dev dialog)
 
 case "${1:-run}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${test_packages[@]}") ;;
+  bench) packages=("${bench_packages[@]}") ;;
   web) packages=("${web_packages[@]}") ;;
-  *) echo "usage: $0 [run|test|web]" >&2; exit 2 ;;
+  *) echo "usage: $0 [run|test|bench|web]" >&2; exit 2 ;;
 esac
 
 # Node.js and npm may come from elsewhere than Debian (its own packages, which bring npm along);
