@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calculator/program_flow.h"
+#include "console/console.h"
 #include "platform/cell_recognition.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal/terminal_renderer.h"

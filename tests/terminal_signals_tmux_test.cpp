@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -75,7 +76,14 @@ TEST_P(EndingSignalTest, PutsTheTerminalBackAndEndsTheRunBySameSignal) {
     expectTerminalPutBack(run);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySignal, EndingSignalTest, ::testing::ValuesIn(signalsThatEndAProcess()),
+// SIGPIPE aside: the program ignores it, so that a reader gone away costs the report, not the run.
+std::vector<int> signalsThatEndTheProgram() {
+    std::vector<int> ending = signalsThatEndAProcess();
+    ending.erase(std::find(ending.begin(), ending.end(), SIGPIPE));
+    return ending;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySignal, EndingSignalTest, ::testing::ValuesIn(signalsThatEndTheProgram()),
                          [](const ::testing::TestParamInfo<int>& info) { return "Signal" + std::to_string(info.param); });
 
 TEST_F(TerminalTmuxTest, TheProgramsListOfEndingSignalsIsEverySignalThatEndsAProcess) {
