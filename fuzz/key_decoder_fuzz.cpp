@@ -1,4 +1,4 @@
-// Arbitrary bytes in arbitrary reads: the decoder never crashes, every key it gives is one a PC
+// Arbitrary bytes in arbitrary reads: the decoder never crashes, every key it gives is one the console's
 // keyboard could deliver, nothing is held after flush(), where the reads are cut never changes
 // the keys, and without control bytes no key is a control key.
 #include <algorithm>

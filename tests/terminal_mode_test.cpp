@@ -21,7 +21,7 @@
 namespace molvekan::testing {
 namespace {
 
-// A pseudo-terminal: the program's side (the terminal) and the side a terminal emulator holds.
+// A pseudo-terminal: the program's side (the terminal) and the side a terminal program holds.
 class PseudoTerminal {
 public:
     PseudoTerminal() {
@@ -134,7 +134,7 @@ TEST(TerminalKeyboardTest, TypedBytesAreKeysAndAGoneTerminalEndsTheInput) {
     pty.type("a\r");
     EXPECT_EQ(keyboard.waitKeyOrWake(), Key::character('a'));
     EXPECT_EQ(keyboard.waitKeyOrWake(), Key::character(13));
-    pty.closeController();  // the terminal emulator has gone
+    pty.closeController();  // the terminal program has gone
     EXPECT_EQ(keyboard.waitKeyOrWake(), Key::endOfInput());
     EXPECT_FALSE(keyboard.keyWaiting());
     EXPECT_EQ(keyboard.waitKeyOrWake(), Key::endOfInput()) << "and stays ended, at once";

@@ -101,7 +101,7 @@ Font findConsoleFont(const char* overridePath) {
         if (exists(path)) return loadFontFile(path);
     }
     throw FontError(
-        "the VGA console font default8x16 was not found; install Debian's console-data package "
+        "the 8x16 console font default8x16 was not found; install Debian's console-data package "
         "(sudo apt-get install console-data) or your distribution's kbd package, "
         "or point MOLVEKAN_FONT at an 8x16 PSF font");
 }

@@ -12,7 +12,7 @@ namespace molvekan {
 // Reads a PSF file, gzip-compressed or not. Throws FontError.
 Font loadFontFile(const std::string& path);
 
-// The paths where Debian and other distributions install the standard VGA console font.
+// The paths where Debian and other distributions install the standard 8x16 console font.
 const std::vector<std::string>& standardFontPaths();
 
 // MOLVEKAN_FONT when set (given as the override), else the first standard path that loads.

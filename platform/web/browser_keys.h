@@ -1,4 +1,4 @@
-// The browser's key events as the keys of a PC keyboard. An event names its key by the browser's
+// The browser's key events as the keys of the console's keyboard. An event names its key by the browser's
 // `key` value: a typed character ("ä"), which goes through its code page 437 byte, or a key name
 // ("ArrowLeft", "F5"). Ctrl with a letter gives the byte 1..26, Alt with a letter the named Alt key,
 // Ctrl-Pause ("Cancel" on some systems) Ctrl-Break; events that are no key (Shift alone, a dead

@@ -1,5 +1,5 @@
 // A platform for unit tests: keys from a script, every bell, present and snapshot point counted,
-// standard output and the marks handed over collected, and the real VGA console font so that
+// standard output and the marks handed over collected, and the real 8x16 console font so that
 // screens can be read back.
 #pragma once
 
