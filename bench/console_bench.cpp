@@ -2,6 +2,8 @@
 // reading the screen back through the font, and decoding typed bytes.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "platform/cell_recognition.h"
 #include "console/console.h"
 #include "tests/support/fake_platform.h"
@@ -63,26 +65,45 @@ void BM_DecodeKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeKeys);
 
+// The terminal display's work for each picture, without a terminal: the renderer, told the cells
+// the console changed, builds the frame's bytes.
+class RenderingPlatform : public FakePlatform {
+public:
+    void present(const molvekan::Surface& surface, const molvekan::CursorOverlay& cursor,
+                 const molvekan::ChangedCells& changed) override {
+        renderer.setPicture(surface, cursor, changed);
+        out.clear();
+        renderer.render(out);
+    }
+    molvekan::TerminalRenderer renderer{font(), molvekan::ColourDepth::TrueColour};
+    std::string out;
+};
+
 }  // namespace
 
-// One typed key's frame in the terminal: the picture with one cell changed, recognised and sent.
-void BM_TerminalFrameForOneTypedKey(benchmark::State& state) {
-    FakePlatform platform;
+// One typed key's frame in the terminal: the character drawn, the picture with one cell changed
+// recognised and sent. Between keys a person types, the terminal and the shell run, and the
+// program's data is no longer in the caches: `cold` pushes it out before each key (untimed).
+void BM_TerminalFrameForOneTypedKey(benchmark::State& state, bool cold) {
+    RenderingPlatform platform;
     Console console(platform);
     console.setGraphicsMode();
-    molvekan::TerminalRenderer renderer(platform.font(), molvekan::ColourDepth::TrueColour);
-    std::string out;
-    renderer.setPicture(console.surface(), {});
-    renderer.render(out);
+    console.showInputCursor(false);
+    std::vector<std::uint8_t> other(cold ? 64u << 20 : 0u);
     std::uint8_t code = 'a';
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            for (std::size_t i = 0; i < other.size(); i += 64) other[i] = static_cast<std::uint8_t>(other[i] + 1);
+            benchmark::DoNotOptimize(other.data());
+            state.ResumeTiming();
+        }
         console.locate(23, 46);
         console.putChar(code);
         code = code == 'z' ? 'a' : static_cast<std::uint8_t>(code + 1);
-        out.clear();
-        renderer.setPicture(console.surface(), molvekan::CursorOverlay{true, 23, 47, false, 15});
-        renderer.render(out);
-        benchmark::DoNotOptimize(out.data());
+        console.showInputCursor(false);
+        benchmark::DoNotOptimize(platform.out.data());
     }
 }
-BENCHMARK(BM_TerminalFrameForOneTypedKey);
+BENCHMARK_CAPTURE(BM_TerminalFrameForOneTypedKey, warm, false);
+BENCHMARK_CAPTURE(BM_TerminalFrameForOneTypedKey, cold, true)->Iterations(2000);

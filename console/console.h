@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "console/drawn_surface.h"
 #include "console/line_state.h"
 #include "console/runtime_errors.h"
 #include "console/single.h"
@@ -64,7 +65,7 @@ public:
     [[noreturn]] void breakProgram();
 
     // What tests and the displays read back.
-    const Surface& surface() const { return surface_; }
+    const Surface& surface() const { return surface_.pixels(); }
     const ScreenState& screen() const { return screen_; }
     const LineState& lines() const { return lines_; }
     bool functionKeyLineOn() const { return functionKeyLine_; }
@@ -78,7 +79,7 @@ public:
     Key waitKey() { return platform_.waitKey(); }
     bool keyWaiting() { return platform_.keyWaiting(); }
     void bell() { platform_.bell(); }
-    void snapshotPoint() { platform_.snapshotPoint(surface_); }
+    void snapshotPoint() { platform_.snapshotPoint(surface_.pixels()); }
     void toggleFunctionKeyLine() { setFunctionKeyLine(!functionKeyLine_); }
 
 private:
@@ -97,7 +98,7 @@ private:
     [[noreturn]] void finish(bool withKeyPrompt, int exitStatus);
 
     Platform& platform_;
-    Surface surface_{};
+    DrawnSurface surface_{};
     ScreenState screen_{};
     LineState lines_{};
     bool functionKeyLine_ = false;

@@ -11,7 +11,7 @@ void Console::drawLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::i
     const std::optional<Segment> visible = clipSegment(Segment{{x1, y1}, {x2, y2}}, lines_.clip);
     if (!visible) return;
     const std::uint8_t colour = screen_.colour;
-    forEachPixel(*visible, [&](Point p) { surface_.at(p.x, p.y) = colour; });
+    forEachPixel(*visible, [&](Point p) { surface_.setPixel(p.x, p.y, colour); });
 }
 
 void Console::lineTo(std::int16_t x, std::int16_t y, Where where) { drawLine(lines_.last.x, lines_.last.y, x, y, where); }

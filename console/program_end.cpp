@@ -37,7 +37,7 @@ void Console::runEndSequence(bool withKeyPrompt) {
         present();
         platform_.pause(kKeyPromptPauseMs);
         platform_.discardTypeAhead();
-        platform_.snapshotPoint(surface_);
+        snapshotPoint();
         platform_.waitKey();
         reportLineBreak();
     }

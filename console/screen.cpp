@@ -6,15 +6,6 @@
 #include "console/console.h"
 
 namespace molvekan {
-namespace {
-
-constexpr std::size_t kRowBytes = static_cast<std::size_t>(kSurfaceWidth) * kCellHeight;
-
-std::uint8_t* rowStart(Surface& surface, int row) {
-    return surface.pixels.data() + static_cast<std::size_t>(row - 1) * kRowBytes;
-}
-
-}  // namespace
 
 Console::Console(Platform& platform) : platform_(platform) {}
 
@@ -22,14 +13,14 @@ void Console::setGraphicsMode(Where where) {
     if (graphicsShowing_) return;  // a later pass keeps picture, cursor, colour and line state
     if (!platform_.enterGraphics()) raiseRunTimeError(RunTimeError::IllegalFunctionCall, where);
     graphicsShowing_ = true;
-    surface_.pixels.fill(0);
+    surface_.clear();
     screen_ = ScreenState{};
     lines_ = LineState{};
 }
 
 void Console::clearScreen() {
     if (!graphicsShowing_) platform_.clearTextScreen();
-    surface_.pixels.fill(0);
+    surface_.clear();
     screen_.row = 1;
     screen_.column = 1;
     lines_.last = Point{static_cast<std::int16_t>(lines_.clip.left + (lines_.clip.right - lines_.clip.left + 1) / 2),
@@ -93,26 +84,24 @@ void Console::writeLine(std::string_view text) {
 }
 
 void Console::scrollViewport() {
-    std::uint8_t* top = rowStart(surface_, ScreenState::kViewportTop);
+    constexpr std::size_t kRowBytes = DrawnSurface::kRowBytes;
+    std::uint8_t* top = surface_.rows(ScreenState::kViewportTop, ScreenState::kViewportBottom);
     std::memmove(top, top + kRowBytes, kRowBytes * (ScreenState::kViewportBottom - ScreenState::kViewportTop));
     clearRow(ScreenState::kViewportBottom);
 }
 
 void Console::clearRow(int row) {
-    std::uint8_t* start = rowStart(surface_, row);
-    std::fill(start, start + kRowBytes, std::uint8_t{0});
+    std::uint8_t* start = surface_.rows(row, row);
+    std::fill(start, start + DrawnSurface::kRowBytes, std::uint8_t{0});
 }
 
 // Replaces all 128 pixels of the cell: glyph pixels in the current colour, the rest colour 0.
 void Console::drawGlyph(int row, int column, std::uint8_t code) {
     const Glyph& glyph = platform_.font().glyphs[code];
-    const int x0 = (column - 1) * kCellWidth;
-    const int y0 = (row - 1) * kCellHeight;
-    for (int y = 0; y < kCellHeight; ++y) {
+    std::uint8_t* line = surface_.cell(row, column);
+    for (int y = 0; y < kCellHeight; ++y, line += kSurfaceWidth) {
         const std::uint8_t bits = glyph[static_cast<std::size_t>(y)];
-        for (int x = 0; x < kCellWidth; ++x) {
-            surface_.at(x0 + x, y0 + y) = (bits & (0x80 >> x)) ? screen_.colour : 0;
-        }
+        for (int x = 0; x < kCellWidth; ++x) line[x] = (bits & (0x80 >> x)) ? screen_.colour : 0;
     }
 }
 
@@ -139,7 +128,9 @@ void Console::setFunctionKeyLine(bool on) {
     }
 }
 
-void Console::present(const CursorOverlay& cursor) { platform_.present(surface_, cursor); }
+void Console::present(const CursorOverlay& cursor) {
+    platform_.present(surface_.pixels(), cursor, surface_.takeChanged());
+}
 
 void Console::showInputCursor(bool insertMode) {
     present(CursorOverlay{true, screen_.row, screen_.column, insertMode, screen_.colour});

@@ -1,8 +1,9 @@
 // Whole runs as a terminal sees them: arbitrary bytes typed at a terminal go through the key
-// decoder into the program on the fake platform, and every picture through the terminal renderer
-// into a model terminal, in a size and colour depth the input picks, with resizes between frames.
-// Fails on any control byte, escape sequence the renderer does not list, invalid UTF-8 or C1 code
-// point in the output, and on any cell or cursor the model terminal shows other than the picture.
+// decoder into the program on the fake platform, and every picture with the cells the console
+// changed through the terminal renderer into a model terminal, in a size and colour depth the input
+// picks, with resizes between frames. Fails on any control byte, escape sequence the renderer does
+// not list, invalid UTF-8 or C1 code point in the output, and on any cell or cursor the model
+// terminal shows other than the whole picture (so also where a changed cell went unnamed).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -45,11 +46,11 @@ public:
         renderer_.resize(sizes[0]);
     }
 
-    void present(const Surface& surface, const CursorOverlay& cursor) override {
-        FakePlatform::present(surface, cursor);
+    void present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) override {
+        FakePlatform::present(surface, cursor, changed);
         if (presents % 3 == 0) resize(sizes_[static_cast<std::size_t>(presents / 3) % sizes_.size()]);
         renderer_.setKeyPromptWaiting(!cursor.shown);
-        renderer_.setPicture(surface, cursor);
+        renderer_.setPicture(surface, cursor, changed);
         std::string out;
         renderer_.render(out);
         for (; bellsSent_ < bells; ++bellsSent_) TerminalRenderer::appendBell(out);

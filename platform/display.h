@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/changed_cells.h"
 #include "platform/key_source.h"
 #include "platform/surface.h"
 
@@ -14,7 +15,8 @@ class Display {
 public:
     virtual ~Display() = default;
 
-    virtual void present(const Surface& surface, const CursorOverlay& cursor) = 0;
+    // As Platform::present: `changed` holds every cell changed since the last present.
+    virtual void present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) = 0;
     virtual void clearTextScreen() = 0;
     virtual bool enterGraphics() = 0;
     virtual void restoreTextScreen() = 0;

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "platform/changed_cells.h"
 #include "platform/font.h"
 #include "platform/key.h"
 #include "platform/surface.h"
@@ -18,8 +19,10 @@ public:
 
     virtual const Font& font() const = 0;
 
-    // Shows the surface; the cursor overlay is drawn only when it is marked shown.
-    virtual void present(const Surface& surface, const CursorOverlay& cursor) = 0;
+    // Shows the surface; the cursor overlay is drawn only when it is marked shown. `changed` holds
+    // every cell whose pixels changed since the last present: a display that compares pictures
+    // needs to look at those alone; any other ignores it.
+    virtual void present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) = 0;
 
     // Blocks for the next key. At the end of redirected input it returns Key::endOfInput().
     virtual Key waitKey() = 0;

@@ -16,6 +16,7 @@
 #include "platform/terminal/terminal_mode.h"
 #include "platform/terminal/terminal_signals.h"
 #include "tests/support/console_fixture.h"
+#include "tests/support/rendering_platform.h"
 #include "tests/support/terminal_model.h"
 
 namespace molvekan::testing {
@@ -320,27 +321,8 @@ TEST_F(TerminalRendererTest, AScrollOfTheViewportIsTheTerminalsScrollOfRowsOneTo
     EXPECT_TRUE(fresh.errors().empty()) << errorsOf(fresh);
 }
 
-// The worked example's run on the fake platform, every picture through a renderer in 24-bit
-// colour: the first frame of the form and the frame after the confirmation's scroll are cheap.
-class RenderingPlatform : public FakePlatform {
-public:
-    void present(const Surface& surface, const CursorOverlay& cursor) override {
-        FakePlatform::present(surface, cursor);
-        renderer.setPicture(surface, cursor);
-        std::string out;
-        renderer.render(out);
-        model.apply(out);
-        frames.push_back(Frame{out, cursor});
-    }
-    struct Frame {
-        std::string bytes;
-        CursorOverlay cursor;
-    };
-    TerminalRenderer renderer{testFont(), ColourDepth::TrueColour};
-    TerminalModel model;
-    std::vector<Frame> frames;
-};
-
+// The worked example's run, every picture sent as the terminal display sends it: the first frame
+// of the form and the frame after the confirmation's scroll are cheap.
 TEST(TerminalRendererBytesTest, TheWorkedExamplesFirstFrameAndTheScrollAfterTheConfirmationAreSmall) {
     RenderingPlatform platform;
     platform.typeBytes("54\r0\r10\r0\r0\r1\rj\r\r");
@@ -357,6 +339,7 @@ TEST(TerminalRendererBytesTest, TheWorkedExamplesFirstFrameAndTheScrollAfterTheC
     EXPECT_LE(closing->bytes.size(), 600u) << "the scroll, the three marks and the closing prompt";
     EXPECT_EQ(platform.model.rowText(14, 40, 79), U"(1)   54 °   1.00 ' N    10 °   0.00 ' E");
     EXPECT_TRUE(platform.model.errors().empty()) << errorsOf(platform.model);
+    EXPECT_TRUE(platform.differences.empty()) << ::testing::PrintToString(platform.differences);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace molvekan {
 
 class HeadlessDisplay : public Display {
 public:
-    void present(const Surface&, const CursorOverlay&) override {}
+    void present(const Surface&, const CursorOverlay&, const ChangedCells&) override {}
     void clearTextScreen() override {}
     bool enterGraphics() override { return true; }
     void restoreTextScreen() override {}

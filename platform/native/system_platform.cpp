@@ -46,8 +46,8 @@ SystemPlatform::~SystemPlatform() {
     writeAll(STDERR_FILENO, notices_);
 }
 
-void SystemPlatform::present(const Surface& surface, const CursorOverlay& cursor) {
-    display_->present(surface, cursor);
+void SystemPlatform::present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) {
+    display_->present(surface, cursor, changed);
 }
 
 void SystemPlatform::marksShown(const MarkWaypoints& marks) {

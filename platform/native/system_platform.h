@@ -32,7 +32,7 @@ public:
     SystemPlatform& operator=(const SystemPlatform&) = delete;
 
     const Font& font() const override { return font_; }
-    void present(const Surface& surface, const CursorOverlay& cursor) override;
+    void present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) override;
     Key waitKey() override { return keys().waitKey(); }
     bool keyWaiting() override { return keys().keyWaiting(); }
     void discardTypeAhead() override { keys().discardTypeAhead(); }

@@ -47,8 +47,8 @@ TerminalDisplay::~TerminalDisplay() {
 
 TerminalDisplay::OwnedDescriptor::~OwnedDescriptor() { ::close(fd); }
 
-void TerminalDisplay::present(const Surface& surface, const CursorOverlay& cursor) {
-    renderer_.setPicture(surface, cursor);
+void TerminalDisplay::present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) {
+    renderer_.setPicture(surface, cursor, changed);
     lineInputWaits_ = cursor.shown;
     framePending_ = true;
     // Keys typed ahead (a paste) are taken first: the frame goes out when the program waits with

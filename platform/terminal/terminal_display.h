@@ -29,7 +29,7 @@ public:
     TerminalDisplay(const TerminalDisplay&) = delete;
     TerminalDisplay& operator=(const TerminalDisplay&) = delete;
 
-    void present(const Surface& surface, const CursorOverlay& cursor) override;
+    void present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) override;
     void clearTextScreen() override;
     bool enterGraphics() override;
     void restoreTextScreen() override { mode_.leave(); }

@@ -49,11 +49,6 @@ bool sameCell(const Surface& a, int rowA, const Surface& b, int rowB, int column
     return true;
 }
 
-bool isBlankLine(const std::uint8_t* line) {
-    static constexpr std::array<std::uint8_t, kSurfaceWidth> kBlack{};
-    return std::memcmp(line, kBlack.data(), kBlack.size()) == 0;
-}
-
 void copyCell(const Surface& from, Surface& to, int row, int column) {
     for (int line = 0; line < kCellHeight; ++line) {
         std::memcpy(&to.at((column - 1) * kCellWidth, (row - 1) * kCellHeight + line), cellLine(from, row, column, line),
@@ -82,43 +77,29 @@ std::string enlargeMessage(TerminalSize size) {
 
 TerminalRenderer::TerminalRenderer(const Font& font, ColourDepth depth) : recognizer_(font), depth_(depth) {}
 
-void TerminalRenderer::setPicture(const Surface& surface, const CursorOverlay& cursor) {
-    recognizeChangedCells(surface);
+void TerminalRenderer::setPicture(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) {
+    recognizeChangedCells(surface, seenKnown_ ? changed : ChangedCells::all());
     wantedCursor_ = cursor;
 }
 
-// A cell whose pixels are those of the cell below it last time (the viewport scrolled) takes that
-// cell's reading; only a cell with new pixels is matched against the font. Whole pixel lines are
-// compared first, as a typed key changes one cell of 2,400, and a line that was black is only
-// checked to be black still, which spares reading its copy. Rows go top to bottom, so the row
-// below still holds last time's reading when it is taken.
-void TerminalRenderer::recognizeChangedCells(const Surface& surface) {
+// Only the cells the console changed are compared with the pixels last seen: a typed key changes
+// one cell of 2,400, and reading the whole surface and its copy for it would cost more than
+// everything else a key does.
+void TerminalRenderer::recognizeChangedCells(const Surface& surface, const ChangedCells& changed) {
     for (int row = 1; row <= kTextRows; ++row) {
-        std::array<bool, kTextColumns> changed{};
-        bool any = false;
-        for (int line = 0; line < kCellHeight; ++line) {
-            const std::uint8_t* now = cellLine(surface, row, 1, line);
-            const std::uint8_t* before = cellLine(seen_, row, 1, line);
-            const bool blankBefore = seenLineBlank_[static_cast<std::size_t>((row - 1) * kCellHeight + line)];
-            if (seenKnown_ && (blankBefore ? isBlankLine(now) : std::memcmp(now, before, kSurfaceWidth) == 0)) continue;
-            for (int column = 0; column < kTextColumns; ++column) {
-                const int x = column * kCellWidth;
-                if (!seenKnown_ || std::memcmp(now + x, before + x, kCellWidth) != 0) changed[static_cast<std::size_t>(column)] = true;
-            }
-            any = true;
-        }
-        if (!any) continue;
-        dirtyRows_[static_cast<std::size_t>(row - 1)] = true;
-        for (int column = 1; column <= kTextColumns; ++column) {
-            if (changed[static_cast<std::size_t>(column - 1)]) takeCell(surface, row, column);
-        }
-        for (int line = 0; line < kCellHeight; ++line) {
-            seenLineBlank_[static_cast<std::size_t>((row - 1) * kCellHeight + line)] = isBlankLine(cellLine(seen_, row, 1, line));
+        const ChangedCells::Run run = changed.inRow(row);
+        for (int column = run.first; column <= run.last; ++column) {
+            if (seenKnown_ && sameCell(surface, row, seen_, row, column)) continue;
+            takeCell(surface, row, column);
+            dirty_.add(row, column, column);
         }
     }
     seenKnown_ = true;
 }
 
+// A cell whose pixels are those of the cell below it last time (the viewport scrolled) takes that
+// cell's reading; only a cell with new pixels is matched against the font. Rows go top to bottom,
+// so the row below still holds last time's reading when it is taken.
 void TerminalRenderer::takeCell(const Surface& surface, int row, int column) {
     const std::size_t i = indexOf(row, column);
     if (seenKnown_ && row < kTextRows && sameCell(surface, row, seen_, row + 1, column)) {
@@ -165,15 +146,15 @@ void TerminalRenderer::render(std::string& out) {
     } else {
         beginFullRedraw(out);
     }
-    // A row that no picture changed since the last frame still shows what it should.
+    // A cell that no picture changed since the last frame still shows what it should.
     for (int row = 1; row <= kTextRows; ++row) {
-        if (!dirtyRows_[static_cast<std::size_t>(row - 1)]) continue;
-        for (int column = 1; column <= kTextColumns; ++column) {
+        const ChangedCells::Run run = dirty_.inRow(row);
+        for (int column = run.first; column <= run.last; ++column) {
             const std::size_t i = indexOf(row, column);
             if (wanted_[i] != shown_[i]) sendCell(out, row, column);
         }
     }
-    dirtyRows_.fill(false);
+    dirty_.clear();
     placeCursor(out);
 }
 
@@ -185,7 +166,7 @@ void TerminalRenderer::beginFullRedraw(std::string& out) {
     out += depth_ == ColourDepth::TrueColour ? kResetOnBlack24 : kResetOnBlack16;
     out += kEraseScreen;
     shown_.fill(CellView{});
-    dirtyRows_.fill(true);
+    dirty_ = ChangedCells::all();
     colour_.reset();
     position_.reset();
     shownKnown_ = true;
@@ -216,8 +197,8 @@ void TerminalRenderer::scrollIfCheaper(std::string& out) {
     const CellView blank{};
     int inPlace = 0;
     for (int row = kScrollTop; row <= kScrollBottom; ++row) {
-        if (!dirtyRows_[static_cast<std::size_t>(row - 1)]) continue;
-        for (int column = 1; column <= kTextColumns; ++column) {
+        const ChangedCells::Run run = dirty_.inRow(row);
+        for (int column = run.first; column <= run.last; ++column) {
             if (wanted_[indexOf(row, column)] != shown_[indexOf(row, column)]) ++inPlace;
         }
     }
@@ -242,7 +223,7 @@ void TerminalRenderer::scrollIfCheaper(std::string& out) {
     const auto end = shown_.begin() + static_cast<std::ptrdiff_t>(indexOf(kScrollBottom + 1, 1));
     std::copy(first + kTextColumns, end, first);
     std::fill(end - kTextColumns, end, blank);
-    std::fill(dirtyRows_.begin() + kScrollTop - 1, dirtyRows_.begin() + kScrollBottom, true);
+    dirty_.addRows(kScrollTop, kScrollBottom);
 }
 
 void TerminalRenderer::sendCell(std::string& out, int row, int column) {

@@ -4,9 +4,10 @@
 // cursor's colour. Keeps the cells wanted and the cells last sent (back and front buffers) and sends
 // only what differs: after an erase only the cells that are not blank, a scroll of rows 1 to 29 as a
 // scroll of the terminal's region, colours only when they change, cursor moves only where the next
-// cell does not follow. Only cells whose pixels changed are recognised again. Pure: it builds bytes,
-// the caller writes them. Nothing else ever appears in its output: no other control byte, no other
-// sequence, only UTF-8 without C1 code points.
+// cell does not follow. Only the cells the console changed are compared with the last picture, and
+// only those whose pixels differ are recognised again. Pure: it builds bytes, the caller writes
+// them. Nothing else ever appears in its output: no other control byte, no other sequence, only
+// UTF-8 without C1 code points.
 //
 // Escape sequences used (CSI is ESC [, OSC is ESC ], ST is ESC \):
 //   CSI r ; c H            cursor to row r, column c
@@ -32,6 +33,7 @@
 #include <string_view>
 
 #include "platform/cell_recognition.h"
+#include "platform/changed_cells.h"
 #include "platform/font.h"
 #include "platform/surface.h"
 
@@ -59,8 +61,10 @@ class TerminalRenderer {
 public:
     TerminalRenderer(const Font& font, ColourDepth depth);
 
-    // The picture the terminal is to show from now on.
-    void setPicture(const Surface& surface, const CursorOverlay& cursor);
+    // The picture the terminal is to show from now on. Only the cells in `changed` are read: the
+    // others hold the pixels of the last picture. The first picture is read whole.
+    void setPicture(const Surface& surface, const CursorOverlay& cursor,
+                    const ChangedCells& changed = ChangedCells::all());
     // The terminal's size: a new size redraws everything, centred anew; the same size changes nothing.
     void resize(TerminalSize size);
     // The terminal's screen and settings are new (after a stop): everything is sent again.
@@ -84,7 +88,7 @@ private:
     static std::size_t indexOf(int row, int column) {
         return static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1));
     }
-    void recognizeChangedCells(const Surface& surface);
+    void recognizeChangedCells(const Surface& surface, const ChangedCells& changed);
     void takeCell(const Surface& surface, int row, int column);
     void beginFullRedraw(std::string& out);
     void showEnlargeMessage(std::string& out);
@@ -108,8 +112,7 @@ private:
     CursorOverlay wantedCursor_{};
     Surface seen_{};  // the pixels the wanted cells were recognised from
     bool seenKnown_ = false;
-    std::array<bool, kSurfaceHeight> seenLineBlank_{};  // pixel lines of seen_ that are all black
-    std::array<bool, kTextRows> dirtyRows_{};  // rows whose wanted cells may differ from those shown
+    ChangedCells dirty_;  // the cells whose wanted view may differ from the one shown
 
     // What the terminal shows as far as this renderer knows; nullopt where it does not know.
     Grid shown_{};

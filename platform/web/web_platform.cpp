@@ -9,7 +9,8 @@
 
 namespace molvekan {
 
-void WebPlatform::present(const Surface& surface, const CursorOverlay& cursor) {
+// The whole picture goes to the canvas each time: the rows that changed are not needed.
+void WebPlatform::present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells&) {
     composePicture(surface, cursor, font_, picture_);
     std::size_t out = 0;
     for (const std::uint8_t index : picture_.pixels) {

@@ -16,7 +16,7 @@ public:
     explicit WebPlatform(Font font) : font_(font) {}
 
     const Font& font() const override { return font_; }
-    void present(const Surface& surface, const CursorOverlay& cursor) override;
+    void present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) override;
     Key waitKey() override;
     bool keyWaiting() override;
     void discardTypeAhead() override;

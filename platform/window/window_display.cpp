@@ -41,7 +41,8 @@ WindowDisplay::WindowDisplay(const Font& font, const WindowSettings& settings)
     SDL_StartTextInput();
 }
 
-void WindowDisplay::present(const Surface& surface, const CursorOverlay& cursor) {
+// The whole picture goes to the window each time: the rows that changed are not needed.
+void WindowDisplay::present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells&) {
     composePicture(surface, cursor, font_, picture_);
     if (!closed_) window_.update(picture_);
     takeEvents();

@@ -28,7 +28,7 @@ public:
     // Throws WindowUnavailable.
     WindowDisplay(const Font& font, const WindowSettings& settings);
 
-    void present(const Surface& surface, const CursorOverlay& cursor) override;
+    void present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) override;
     void clearTextScreen() override {}
     bool enterGraphics() override;
     void restoreTextScreen() override;

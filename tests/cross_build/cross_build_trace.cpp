@@ -18,7 +18,7 @@ namespace {
 class ReportOnlyPlatform : public Platform {
 public:
     const Font& font() const override { return font_; }
-    void present(const Surface&, const CursorOverlay&) override {}
+    void present(const Surface&, const CursorOverlay&, const ChangedCells&) override {}
     Key waitKey() override { return Key::endOfInput(); }
     bool keyWaiting() override { return false; }
     void discardTypeAhead() override {}

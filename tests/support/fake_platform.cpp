@@ -21,7 +21,7 @@ void FakePlatform::typeAfterDiscard(const std::vector<Key>& keys) {
     afterDiscard_.insert(afterDiscard_.end(), keys.begin(), keys.end());
 }
 
-void FakePlatform::present(const Surface&, const CursorOverlay& cursor) {
+void FakePlatform::present(const Surface&, const CursorOverlay& cursor, const ChangedCells&) {
     ++presents;
     lastCursor = cursor;
 }

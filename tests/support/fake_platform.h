@@ -26,7 +26,7 @@ public:
     void typeAfterDiscard(const std::vector<Key>& keys);
 
     const Font& font() const override { return testFont(); }
-    void present(const Surface& surface, const CursorOverlay& cursor) override;
+    void present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) override;
     Key waitKey() override;
     bool keyWaiting() override { return !keys_.empty(); }
     void discardTypeAhead() override;
