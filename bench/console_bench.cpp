@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "platform/cell_recognition.h"
 #include "console/console.h"
-#include "tests/support/fake_platform.h"
+#include "platform/cell_recognition.h"
 #include "platform/key_decoder.h"
 #include "platform/snapshot_text.h"
 #include "platform/terminal/terminal_renderer.h"
+#include "tests/support/fake_platform.h"
 
 namespace {
 

@@ -92,15 +92,16 @@ MarkReading readMark(const MarkPosition& mark, const MarkTemplates& templates, c
         texts[i] = trimmed(formatField(scanTemplate(templates.*field.numberTemplate), mark.*field.value));
         const auto value = hundredthsOf(texts[i]);
         if (!value) {
-            reading.problem = std::string(label.name) + " shows its " + field.what + " as " + texts[i] + ", not a position";
+            reading.problem =
+                std::string(label.name) + " shows its " + field.what + " as " + texts[i] + ", not a position";
             return reading;
         }
         steps[i] = *value;
     }
     const std::int64_t latitude = steps[0] * 60 + steps[1];
     if (std::llabs(latitude) > kLatitudeLimit) {
-        reading.problem = std::string(label.name) + " lies at latitude " + texts[0] + " deg " + texts[1] +
-                          " min, beyond 90 degrees";
+        reading.problem =
+            std::string(label.name) + " lies at latitude " + texts[0] + " deg " + texts[1] + " min, beyond 90 degrees";
         return reading;
     }
     reading.waypoint.latitudeMicrodegrees = static_cast<std::int32_t>(microdegrees(latitude));

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform.h"
 #include "console/drawn_surface.h"
 #include "console/line_state.h"
 #include "console/runtime_errors.h"
 #include "console/single.h"
+#include "platform/platform.h"
 
 namespace molvekan {
 

@@ -10,7 +10,7 @@
 namespace molvekan {
 
 enum class EditorAction : std::uint8_t {
-    Character,     // the byte goes into the text
+    Character,  // the byte goes into the text
     Enter,
     Backspace,
     Delete,
@@ -26,9 +26,9 @@ enum class EditorAction : std::uint8_t {
     Tab,
     FunctionKeyLine,
     Break,
-    Nothing,       // a key with a function that does nothing here (Ctrl-J, the empty F-keys)
-    Bell,          // a key without a function that sounds the bell
-    Ignore,        // a key without a function and without a sound
+    Nothing,  // a key with a function that does nothing here (Ctrl-J, the empty F-keys)
+    Bell,     // a key without a function that sounds the bell
+    Ignore,   // a key without a function and without a sound
 };
 
 enum class InsertEffect : std::uint8_t { Unchanged, Off, Toggle };
@@ -43,7 +43,7 @@ struct KeyMatch {
     static constexpr std::uint8_t kAnyModifier = 0xFF;  // Shift, Ctrl or Alt, alone or together
 
     Key::Kind kind;
-    std::uint8_t low;   // byte, or ExtendedKey as a number
+    std::uint8_t low;  // byte, or ExtendedKey as a number
     std::uint8_t high;
     std::uint8_t modifiers;
 

@@ -14,6 +14,8 @@ void Console::drawLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::i
     forEachPixel(*visible, [&](Point p) { surface_.setPixel(p.x, p.y, colour); });
 }
 
-void Console::lineTo(std::int16_t x, std::int16_t y, Where where) { drawLine(lines_.last.x, lines_.last.y, x, y, where); }
+void Console::lineTo(std::int16_t x, std::int16_t y, Where where) {
+    drawLine(lines_.last.x, lines_.last.y, x, y, where);
+}
 
 }  // namespace molvekan

@@ -220,8 +220,8 @@ NumberConversion convertNumber(std::string_view line) {
     LineCursor cursor(line);
     cursor.skipBlanks();
     // The "&" form is a whole number, so "%" and "&" after it go by its value alone.
-    const ScannedNumber number = cursor.peek() == '&' ? ScannedNumber{readBasedInteger(cursor), true}
-                                                      : readDecimal(cursor);
+    const ScannedNumber number =
+        cursor.peek() == '&' ? ScannedNumber{readBasedInteger(cursor), true} : readDecimal(cursor);
     if (!typeCharacterFits(cursor, number)) return NumberConversion::refuse(RefusalMessage::TypeMismatch);
     const std::optional<Single> single = nearestSingle(number.value);
     if (!single) return NumberConversion::refuse(RefusalMessage::Overflow);

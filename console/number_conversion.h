@@ -17,7 +17,7 @@ std::string_view refusalMessageText(RefusalMessage message);
 
 struct NumberConversion {
     bool accepted = false;
-    Single value = 0;                              // 0 when the line is refused
+    Single value = 0;                               // 0 when the line is refused
     RefusalMessage message = RefusalMessage::None;  // None when the line is accepted
 
     static NumberConversion accept(Single value) { return {true, value, RefusalMessage::None}; }

@@ -103,9 +103,7 @@ bool addOneAtLastPlace(std::string& digits) {
 
 // ---- Forms ----
 
-int neededPositions(const DecimalDigits& value) {
-    return std::max(value.pointPosition, 0) + (value.negative ? 1 : 0);
-}
+int neededPositions(const DecimalDigits& value) { return std::max(value.pointPosition, 0) + (value.negative ? 1 : 0); }
 
 // The first `count` digits, with zeros standing for the places past the last digit.
 std::string integerPart(const DecimalDigits& value, int count) {

@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "fuzz/fuzz_require.h"
 #include "platform/cell_recognition.h"
 #include "platform/cp437.h"
 #include "platform/font.h"
-#include "fuzz/fuzz_require.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key_decoder.h"
 #include "fuzz/fuzz_require.h"
+#include "platform/key_decoder.h"
 
 namespace {
 
@@ -71,8 +71,7 @@ struct ReadLengths {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::uint8_t control = data[0];
-    const auto newlines =
-        (control & 1) ? KeyDecoder::Newlines::TerminalStyle : KeyDecoder::Newlines::AllAreEnter;
+    const auto newlines = (control & 1) ? KeyDecoder::Newlines::TerminalStyle : KeyDecoder::Newlines::AllAreEnter;
     const bool flushBetweenReads = (control & 2) != 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 

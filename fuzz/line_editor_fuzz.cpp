@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "console/console.h"
-#include "tests/support/fake_platform.h"
 #include "console/line_editor.h"
+#include "tests/support/fake_platform.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ using molvekan::ExtendedKey;
 using molvekan::Key;
 
 constexpr ExtendedKey kNamed[] = {
-    ExtendedKey::Up,     ExtendedKey::Down,   ExtendedKey::Left,  ExtendedKey::Right,  ExtendedKey::Home,
-    ExtendedKey::End,    ExtendedKey::PageUp, ExtendedKey::PageDown, ExtendedKey::Insert, ExtendedKey::Delete,
-    ExtendedKey::F1,     ExtendedKey::F12,    ExtendedKey::Tab,   ExtendedKey::Letter, ExtendedKey::Ctrl2,
+    ExtendedKey::Up,  ExtendedKey::Down,   ExtendedKey::Left,     ExtendedKey::Right,  ExtendedKey::Home,
+    ExtendedKey::End, ExtendedKey::PageUp, ExtendedKey::PageDown, ExtendedKey::Insert, ExtendedKey::Delete,
+    ExtendedKey::F1,  ExtendedKey::F12,    ExtendedKey::Tab,      ExtendedKey::Letter, ExtendedKey::Ctrl2,
 };
 
 std::vector<Key> keysFrom(const std::uint8_t* data, std::size_t size) {

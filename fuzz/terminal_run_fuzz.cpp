@@ -35,7 +35,8 @@ void require(bool condition) {
 
 // The size of a terminal from one byte: mostly around 80x30, sometimes too small, sometimes larger.
 TerminalSize sizeFrom(std::uint8_t byte) {
-    constexpr std::array<TerminalSize, 8> kSizes{{{80, 30}, {81, 31}, {100, 40}, {79, 30}, {80, 29}, {1, 1}, {120, 35}, {20, 2}}};
+    constexpr std::array<TerminalSize, 8> kSizes{
+        {{80, 30}, {81, 31}, {100, 40}, {79, 30}, {80, 29}, {1, 1}, {120, 35}, {20, 2}}};
     return kSizes[byte % kSizes.size()];
 }
 
@@ -81,7 +82,8 @@ private:
                 const CellView wanted = recognizer_.recognize(surface, row, column);
                 const TerminalModel::Cell& shown = model_.at(top + row, left + column);
                 require(shown.character == wanted.character);
-                if (wanted.kind != CellView::Kind::Blank) require(shown.foreground == testing::foregroundFor(wanted.colour, depth_));
+                if (wanted.kind != CellView::Kind::Blank)
+                    require(shown.foreground == testing::foregroundFor(wanted.colour, depth_));
             }
         }
         require(model_.cursorVisible == cursor.shown);

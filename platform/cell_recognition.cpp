@@ -37,7 +37,8 @@ char32_t brailleFor(const Surface& surface, int row, int column) {
     unsigned dots = 0;
     for (int y = 0; y < kCellHeight; ++y) {
         for (int x = 0; x < kCellWidth; ++x) {
-            if (surface.at(cellX(column) + x, cellY(row) + y) != 0) dots |= kDot[static_cast<std::size_t>(x / 4)][static_cast<std::size_t>(y / 4)];
+            if (surface.at(cellX(column) + x, cellY(row) + y) != 0)
+                dots |= kDot[static_cast<std::size_t>(x / 4)][static_cast<std::size_t>(y / 4)];
         }
     }
     return U'\u2800' + dots;

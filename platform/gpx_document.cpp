@@ -16,7 +16,11 @@ struct Entity {
 };
 
 constexpr std::array<Entity, 5> kEntities{{
-    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&apos;"},
+    {'&', "&amp;"},
+    {'<', "&lt;"},
+    {'>', "&gt;"},
+    {'"', "&quot;"},
+    {'\'', "&apos;"},
 }};
 
 // ISO 8601 in UTC, as GPX wants its <time>.
@@ -57,7 +61,8 @@ std::string xmlEscaped(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
-        const auto entity = std::find_if(kEntities.begin(), kEntities.end(), [c](const Entity& e) { return e.character == c; });
+        const auto entity =
+            std::find_if(kEntities.begin(), kEntities.end(), [c](const Entity& e) { return e.character == c; });
         if (entity != kEntities.end()) {
             out += entity->replacement;
         } else if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') {

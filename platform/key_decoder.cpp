@@ -18,13 +18,9 @@ using modifier::kCtrl;
 using modifier::kShift;
 
 constexpr Key character(std::uint8_t byte) { return Key::character(byte); }
-constexpr Key named(ExtendedKey key, std::uint8_t modifiers = modifier::kNone) {
-    return Key::named(key, modifiers);
-}
+constexpr Key named(ExtendedKey key, std::uint8_t modifiers = modifier::kNone) { return Key::named(key, modifiers); }
 // Alt with a letter or a top-row key: the key itself goes in Key::byte.
-constexpr Key altWith(ExtendedKey key, std::uint8_t byte) {
-    return Key{Key::Kind::Named, byte, key, kAlt};
-}
+constexpr Key altWith(ExtendedKey key, std::uint8_t byte) { return Key{Key::Kind::Named, byte, key, kAlt}; }
 
 // The sequence a final byte closes.
 enum class Form : std::uint8_t { Csi, Ss3, LinuxConsole };
@@ -157,12 +153,8 @@ Key plainKey(std::uint8_t byte) {
     return character(byte);
 }
 
-bool isLetter(std::uint8_t byte) {
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
-}
-bool isTopRowKey(std::uint8_t byte) {
-    return (byte >= '0' && byte <= '9') || byte == '-' || byte == '=';
-}
+bool isLetter(std::uint8_t byte) { return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z'); }
+bool isTopRowKey(std::uint8_t byte) { return (byte >= '0' && byte <= '9') || byte == '-' || byte == '='; }
 
 bool isParameterByte(std::uint8_t byte) { return byte >= 0x30 && byte <= 0x3F; }
 bool isIntermediateByte(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x2F; }
@@ -239,10 +231,9 @@ std::optional<Key> finalKey(Form form, std::uint8_t finalByte, ParameterList par
 
 std::optional<Key> sequenceKey(Form form, std::uint8_t finalByte, ParameterList parameters) {
     if (form == Form::Csi) {
-        const auto numbered =
-            std::find_if(kNumberedFinals.begin(), kNumberedFinals.end(), [&](const NumberedFinal& f) {
-                return static_cast<std::uint8_t>(f.finalByte) == finalByte;
-            });
+        const auto numbered = std::find_if(kNumberedFinals.begin(), kNumberedFinals.end(), [&](const NumberedFinal& f) {
+            return static_cast<std::uint8_t>(f.finalByte) == finalByte;
+        });
         if (numbered != kNumberedFinals.end()) return numberedKey(*numbered, parameters);
     }
     return finalKey(form, finalByte, parameters);
@@ -386,9 +377,8 @@ void KeyDecoder::onMouseReport() {
 }
 
 void KeyDecoder::beginUtf8(std::uint8_t lead) {
-    const auto found = std::find_if(kUtf8Leads.begin(), kUtf8Leads.end(), [&](const Utf8Lead& l) {
-        return lead >= l.first && lead <= l.last;
-    });
+    const auto found = std::find_if(kUtf8Leads.begin(), kUtf8Leads.end(),
+                                    [&](const Utf8Lead& l) { return lead >= l.first && lead <= l.last; });
     if (found == kUtf8Leads.end()) {
         keys_.push_back(character(lead));
         return;
@@ -423,9 +413,7 @@ void KeyDecoder::onUtf8(std::uint8_t byte) {
 
 void KeyDecoder::abandon() {
     switch (state_) {
-        case State::Escape:
-            keys_.push_back(character(kEsc));
-            break;
+        case State::Escape: keys_.push_back(character(kEsc)); break;
         case State::Csi:
             if (!parameters_.any()) {
                 keys_.push_back(character(kEsc));
@@ -442,8 +430,7 @@ void KeyDecoder::abandon() {
             break;
         case State::Ground:
         case State::LinuxFunction:
-        case State::MouseReport:
-            break;
+        case State::MouseReport: break;
     }
     state_ = State::Ground;
 }

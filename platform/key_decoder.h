@@ -77,7 +77,7 @@ private:
     struct Parameters {
         std::array<std::uint16_t, 3> values{};  // 0 where a parameter is left out
         std::uint8_t count = 0;                 // parameters begun; 0 while none came
-        bool unusual = false;  // a private marker, a sub-parameter, an intermediate byte, too many
+        bool unusual = false;                   // a private marker, a sub-parameter, an intermediate byte, too many
         bool any() const { return count > 0 || unusual; }
         void add(std::uint8_t parameterByte);
     };

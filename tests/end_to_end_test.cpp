@@ -46,12 +46,12 @@ class WorkedExampleRunTest : public ::testing::TestWithParam<ExampleRun> {};
 
 TEST_P(WorkedExampleRunTest, GivesItsMarksOnRows14To18) {
     const ExampleRun& e = GetParam();
-    const ProgramRun run =
-        runProgramHeadless(typedEntries(e.example, e.lineEnd) + e.answer + e.lineEnd + e.lineEnd);
+    const ProgramRun run = runProgramHeadless(typedEntries(e.example, e.lineEnd) + e.answer + e.lineEnd + e.lineEnd);
     EXPECT_EQ(run.exitStatus, 0);
     ASSERT_EQ(run.snapshotTexts.size(), 8u);
     for (int mark = 1; mark <= 3; ++mark) {
-        EXPECT_EQ(formPart(run.row(8, 12 + 2 * mark)), markPart(mark, e.example.marks[static_cast<std::size_t>(mark - 1)]));
+        EXPECT_EQ(formPart(run.row(8, 12 + 2 * mark)),
+                  markPart(mark, e.example.marks[static_cast<std::size_t>(mark - 1)]));
     }
 }
 
@@ -112,7 +112,9 @@ TEST(EndToEndTest, TypedUtf8AndEscapeSequencesArriveAsKeys) {
 TEST(EndToEndTest, TypedCharactersBelowByte32AreNotTheirControlKeys) {
     // The note (byte 13) is no Enter, the section sign (byte 21) clears nothing, the heart
     // (byte 3) breaks nothing: the line stays "54" until the real Enter.
-    const ProgramRun run = runProgramHeadless("5\xe2\x99\xaa\xc2\xa7\xe2\x99\xa5" "4\n");
+    const ProgramRun run = runProgramHeadless(
+        "5\xe2\x99\xaa\xc2\xa7\xe2\x99\xa5"
+        "4\n");
     EXPECT_EQ(run.exitStatus, 62);
     ASSERT_GE(run.snapshotTexts.size(), 2u);
     EXPECT_EQ(formPart(run.row(2, 23)).substr(0, 8), "(0)   54");

@@ -59,18 +59,20 @@ TEST_P(FileReplacementFailureTest, LeavesTheFolderAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, FileReplacementFailureTest,
-    ::testing::Values(
-        Failure{"a folder that does not exist", [](const ScratchDirectory&) {}, "missing/marks.gpx",
-                "cannot create a file in its folder: No such file or directory"},
-        Failure{"a folder at the path", [](const ScratchDirectory& d) { fs::create_directory(d / "marks.gpx"); },
-                "marks.gpx", "the path names something other than a regular file"},
-        Failure{"a link to another file",
-                [](const ScratchDirectory& d) { fs::create_symlink(d / "elsewhere", d / "marks.gpx"); }, "marks.gpx",
-                "the path names something other than a regular file"},
-        Failure{"a link to nothing", [](const ScratchDirectory& d) { fs::create_symlink(d / "nothing", d / "marks.gpx"); },
-                "marks.gpx", "the path names something other than a regular file"},
-        Failure{"a file where its folder should be", [](const ScratchDirectory& d) { writeFile(d / "plain", "x"); },
-                "plain/marks.gpx", "cannot create a file in its folder: Not a directory"}));
+    ::testing::Values(Failure{"a folder that does not exist", [](const ScratchDirectory&) {}, "missing/marks.gpx",
+                              "cannot create a file in its folder: No such file or directory"},
+                      Failure{"a folder at the path",
+                              [](const ScratchDirectory& d) { fs::create_directory(d / "marks.gpx"); }, "marks.gpx",
+                              "the path names something other than a regular file"},
+                      Failure{"a link to another file",
+                              [](const ScratchDirectory& d) { fs::create_symlink(d / "elsewhere", d / "marks.gpx"); },
+                              "marks.gpx", "the path names something other than a regular file"},
+                      Failure{"a link to nothing",
+                              [](const ScratchDirectory& d) { fs::create_symlink(d / "nothing", d / "marks.gpx"); },
+                              "marks.gpx", "the path names something other than a regular file"},
+                      Failure{"a file where its folder should be",
+                              [](const ScratchDirectory& d) { writeFile(d / "plain", "x"); }, "plain/marks.gpx",
+                              "cannot create a file in its folder: Not a directory"}));
 
 }  // namespace
 }  // namespace molvekan::testing

@@ -11,8 +11,7 @@ namespace {
 
 // A PSF2 font whose glyph 0 stands for 'A' and glyph 1 for the degree sign (and a sequence to skip).
 std::vector<std::uint8_t> smallPsf2() {
-    return psf2Font({.glyphCount = 2}, {patternOf(10), patternOf(20)},
-                    {'A', 0xFF, 0xC2, 0xB0, 0xFE, 'x', 0xFF});
+    return psf2Font({.glyphCount = 2}, {patternOf(10), patternOf(20)}, {'A', 0xFF, 0xC2, 0xB0, 0xFE, 'x', 0xFF});
 }
 
 // A PSF1 font of 256 glyphs in reversed order with a table saying so.
@@ -106,13 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
     Fonts, BrokenPsf2Test,
     ::testing::Values(
         BrokenPsf2{"NoGlyphs", {.glyphCount = 0}, 0, "the PSF2 font has no glyphs"},
-        BrokenPsf2{"GlyphsInsideTheHeader", {.headerSize = 16, .glyphCount = 1}, 1,
-                   "the PSF2 glyph data overlaps its header"},
-        BrokenPsf2{"GlyphsAtTheStart", {.headerSize = 0, .glyphCount = 1}, 1,
-                   "the PSF2 glyph data overlaps its header"},
+        BrokenPsf2{
+            "GlyphsInsideTheHeader", {.headerSize = 16, .glyphCount = 1}, 1, "the PSF2 glyph data overlaps its header"},
+        BrokenPsf2{
+            "GlyphsAtTheStart", {.headerSize = 0, .glyphCount = 1}, 1, "the PSF2 glyph data overlaps its header"},
         BrokenPsf2{"GlyphsPastTheEnd", {.glyphCount = 3}, 2, "the PSF2 font is cut short"},
-        BrokenPsf2{"HeaderSizePastTheEnd", {.headerSize = 0xFFFFFFF0u, .glyphCount = 1}, 0,
-                   "the PSF2 font is cut short"},
+        BrokenPsf2{
+            "HeaderSizePastTheEnd", {.headerSize = 0xFFFFFFF0u, .glyphCount = 1}, 0, "the PSF2 font is cut short"},
         BrokenPsf2{"TooManyGlyphs", {.glyphCount = 0x10000001u}, 1, "the PSF2 font claims more than 65536 glyphs"},
         BrokenPsf2{"Wide", {.glyphCount = 1, .bytesPerGlyph = 32, .width = 16}, 2, "the font is not 8x16"}),
     [](const auto& info) { return std::string(info.param.what); });

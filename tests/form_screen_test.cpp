@@ -2,8 +2,8 @@
 // place and in its colour, with nothing of the text touching the sketch.
 #include <gtest/gtest.h>
 
-#include "tests/support/console_fixture.h"
 #include "calculator/form_screen.h"
+#include "tests/support/console_fixture.h"
 
 namespace molvekan::testing {
 namespace {
@@ -20,11 +20,10 @@ protected:
 };
 
 TEST_F(FormScreenTest, TheTitleBoxFillsColumns38To80InLightGrey) {
-    const char* rows[] = {
-        "╔═════════════════════════════════════════╗", "║           KORVALENSTIMARUD              ║",
-        "║          OLYMPISCHES TRAPEZ             ║", "║                                         ║",
-        "║           VERSION 1.0 - 1994            ║", "║          BAHNMARKEN BERECHNEN           ║",
-        "╚═════════════════════════════════════════╝"};
+    const char* rows[] = {"╔═════════════════════════════════════════╗", "║           KORVALENSTIMARUD              ║",
+                          "║          OLYMPISCHES TRAPEZ             ║", "║                                         ║",
+                          "║           VERSION 1.0 - 1994            ║", "║          BAHNMARKEN BERECHNEN           ║",
+                          "╚═════════════════════════════════════════╝"};
     for (int r = 2; r <= 8; ++r) {
         EXPECT_EQ(cells(r, 38, 80), rows[r - 2]) << r;
         EXPECT_EQ(colour(r, 38), '7');

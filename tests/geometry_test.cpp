@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tests/support/console_fixture.h"
 #include "calculator/geometry.h"
 #include "console/single_arithmetic.h"
+#include "tests/support/console_fixture.h"
 #include "tests/support/worked_examples.h"
 
 namespace molvekan::testing {
@@ -94,7 +94,8 @@ TEST_F(GeometryTest, CourseZeroPutsMarkOneDueNorthAndMarkThreeDueSouthOfMarkTwo)
 TEST_F(GeometryTest, Course360AndCourseZeroGiveTheSameMarks) {
     const MarkTable north = computeAll({54, 0, 10, 0}, 0, 1);
     const MarkTable round = computeAll({54, 0, 10, 0}, 360, 1);
-    for (int m = 1; m <= 3; ++m) EXPECT_EQ(twoDecimals(north[static_cast<std::size_t>(m)]), twoDecimals(round[static_cast<std::size_t>(m)]));
+    for (int m = 1; m <= 3; ++m)
+        EXPECT_EQ(twoDecimals(north[static_cast<std::size_t>(m)]), twoDecimals(round[static_cast<std::size_t>(m)]));
 }
 
 TEST_F(GeometryTest, LegTwoStartsFromTheSplitValuesOfMarkOne) {

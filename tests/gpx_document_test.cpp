@@ -65,7 +65,12 @@ TEST(GpxDocumentTest, TheTimeIsWrittenInUtc) {
 TEST(GpxDocumentTest, TextIsEscapedForXml) {
     EXPECT_EQ(xmlEscaped("a<b>&\"c\"'d'"), "a&lt;b&gt;&amp;&quot;c&quot;&apos;d&apos;");
     EXPECT_EQ(xmlEscaped("L\xC3\xA4nge\tA\nB\rC"), "L\xC3\xA4nge\tA\nB\rC") << "UTF-8 and white space stay";
-    EXPECT_EQ(xmlEscaped(std::string("a\x01" "b\x1b" "c\x00", 6)), "abc") << "controls XML cannot hold are left out";
+    EXPECT_EQ(xmlEscaped(std::string("a\x01"
+                                     "b\x1b"
+                                     "c\x00",
+                                     6)),
+              "abc")
+        << "controls XML cannot hold are left out";
     const std::vector<Waypoint> odd{{"<A&B>", "\"x\"", "'y'", 0, 0}};
     const std::string document = gpxDocument(odd, at(0));
     EXPECT_NE(document.find("<name>&lt;A&amp;B&gt;</name>"), std::string::npos) << document;

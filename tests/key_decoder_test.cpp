@@ -31,9 +31,7 @@ using modifier::kShift;
 
 Key ch(unsigned char byte) { return Key::character(byte); }
 Key ext(ExtendedKey key, std::uint8_t modifiers = modifier::kNone) { return Key::named(key, modifiers); }
-Key alt(ExtendedKey key, char byte) {
-    return Key{Key::Kind::Named, static_cast<std::uint8_t>(byte), key, kAlt};
-}
+Key alt(ExtendedKey key, char byte) { return Key{Key::Kind::Named, static_cast<std::uint8_t>(byte), key, kAlt}; }
 
 const Key kEnter = ch(13);
 const Key kEsc = ch(27);

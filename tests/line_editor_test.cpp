@@ -2,8 +2,8 @@
 // and the cells on the surface out.
 #include <gtest/gtest.h>
 
-#include "tests/support/console_fixture.h"
 #include "console/line_editor.h"
+#include "tests/support/console_fixture.h"
 #include "tests/support/test_text.h"
 
 namespace molvekan::testing {
@@ -89,30 +89,39 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"RightAsByte28", text("12") + kHome + ch(28) + ch('x'), "1x", 2, false, "1x", 0},
         EditCase{"LeftAsByte29", text("12") + ch(29) + ch('x'), "1x", 2, false, "1x", 0},
         EditCase{"EndGoesToTheEnd", kAbc + kHome + kEnd + ch('d'), "abcd", 4, false, "abcd", 0},
-        EditCase{"HomeAndEndAsCtrlKAndCtrlN", kAbc + ctrl('K') + ch('X') + ctrl('N') + ch('d'), "Xbcd", 4, false, "Xbcd", 0},
-        EditCase{"CtrlLeftToTheWordStart", text("ab  cd") + named(ExtendedKey::Left, modifier::kCtrl), "ab  cd", 4, false, "ab  cd", 0},
+        EditCase{"HomeAndEndAsCtrlKAndCtrlN", kAbc + ctrl('K') + ch('X') + ctrl('N') + ch('d'), "Xbcd", 4, false,
+                 "Xbcd", 0},
+        EditCase{"CtrlLeftToTheWordStart", text("ab  cd") + named(ExtendedKey::Left, modifier::kCtrl), "ab  cd", 4,
+                 false, "ab  cd", 0},
         EditCase{"CtrlLeftTwiceToIndexZero", text("ab  cd") + ctrl('B') + ctrl('B'), "ab  cd", 0, false, "ab  cd", 0},
         EditCase{"CtrlLeftOverTrailingBlanks", text("ab cd  ") + ctrl('B'), "ab cd  ", 3, false, "ab cd  ", 0},
-        EditCase{"CtrlRightToTheNextWord", text("ab..cd") + kHome + named(ExtendedKey::Right, modifier::kCtrl), "ab..cd", 4, false, "ab..cd", 0},
+        EditCase{"CtrlRightToTheNextWord", text("ab..cd") + kHome + named(ExtendedKey::Right, modifier::kCtrl),
+                 "ab..cd", 4, false, "ab..cd", 0},
         EditCase{"CtrlRightToTheEnd", text("ab cd") + kHome + ctrl('F') + ctrl('F'), "ab cd", 5, false, "ab cd", 0},
-        EditCase{"CtrlEndRemovesToTheEnd", text("abcdef") + kHome + kRight + kRight + named(ExtendedKey::End, modifier::kCtrl), "ab", 2, false, "ab     ", 0},
+        EditCase{"CtrlEndRemovesToTheEnd",
+                 text("abcdef") + kHome + kRight + kRight + named(ExtendedKey::End, modifier::kCtrl), "ab", 2, false,
+                 "ab     ", 0},
         EditCase{"CtrlEAsCtrlEnd", text("abcdef") + kHome + ctrl('E'), "", 0, false, "       ", 0},
         EditCase{"EscRemovesTheWholeText", kAbc + ch(27) + ch('x'), "x", 1, false, "x   ", 0},
         EditCase{"CtrlUAsEsc", kAbc + kLeft + ctrl('U'), "", 0, false, "    ", 0},
         EditCase{"EscSwitchesInsertOff", kAbc + kIns + ch(27), "", 0, false, "   ", 0},
         EditCase{"TabAtIndexThreePutsInFiveBlanks", kAbc + ch('\t') + ch('x'), "abc     x", 9, false, "abc     x", 0},
-        EditCase{"TabAtIndexEightPutsInEight", text("12345678") + ch('\t') + ch('x'), "12345678        x", 17, false, "12345678        x", 0},
+        EditCase{"TabAtIndexEightPutsInEight", text("12345678") + ch('\t') + ch('x'), "12345678        x", 17, false,
+                 "12345678        x", 0},
         EditCase{"TabKeepsInsertMode", kAbc + kHome + kIns + ch('\t'), "        abc", 8, true, "        abc", 0},
         EditCase{"CtrlRTogglesInsert", kAbc + kHome + ctrl('R') + ch('X'), "Xabc", 1, true, "Xabc", 0},
         EditCase{"CtrlJDoesNothingButInsertOff", kAbc + kHome + kIns + ch('\n') + ch('X'), "Xbc", 1, false, "Xbc", 0},
-        EditCase{"FunctionKeysDoNothing", kAbc + kIns + named(ExtendedKey::F1) + named(ExtendedKey::F12), "abc", 3, true, "abc", 0},
-        EditCase{"ControlBytesLetInAreShownAsGlyphs", {ctrl('A'), ctrl('Z'), ctrl('D')}, "\x01\x1A\x04", 3, false, "☺→♦", 0},
+        EditCase{"FunctionKeysDoNothing", kAbc + kIns + named(ExtendedKey::F1) + named(ExtendedKey::F12), "abc", 3,
+                 true, "abc", 0},
+        EditCase{
+            "ControlBytesLetInAreShownAsGlyphs", {ctrl('A'), ctrl('Z'), ctrl('D')}, "\x01\x1A\x04", 3, false, "☺→♦", 0},
         EditCase{"UpperHalfCharacters", {ch('\x84'), ch('\xF8')}, "\x84\xF8", 2, false, "ä°", 0},
         EditCase{"BellKeysChangeNothing",
-                 kAbc + named(ExtendedKey::Up) + named(ExtendedKey::PageDown) + named(ExtendedKey::Home, modifier::kCtrl) +
-                     named(ExtendedKey::Tab, modifier::kShift) + ch(7) + ch(12) + ch(30) + ch(31) +
-                     Key{Key::Kind::Named, 'x', ExtendedKey::Letter, modifier::kAlt} +
-                     named(ExtendedKey::F3, modifier::kShift) + named(ExtendedKey::F11, modifier::kCtrl | modifier::kAlt),
+                 kAbc + named(ExtendedKey::Up) + named(ExtendedKey::PageDown) +
+                     named(ExtendedKey::Home, modifier::kCtrl) + named(ExtendedKey::Tab, modifier::kShift) + ch(7) +
+                     ch(12) + ch(30) + ch(31) + Key{Key::Kind::Named, 'x', ExtendedKey::Letter, modifier::kAlt} +
+                     named(ExtendedKey::F3, modifier::kShift) +
+                     named(ExtendedKey::F11, modifier::kCtrl | modifier::kAlt),
                  "abc", 3, false, "abc", 11},
         EditCase{"IgnoredKeysMakeNoSound",
                  kAbc + ch('\xFD') + ch('\xE0') + ch('\xF0') + named(ExtendedKey::Left, modifier::kAlt) +
@@ -127,7 +136,8 @@ TEST_F(LineEditorTest, TheLimitIs255Bytes) {
 }
 
 TEST_F(LineEditorTest, AtTheLimitOverwriteStillReplacesButInsertRings) {
-    const InputLine line = edit(std::vector<Key>(255, ch('a')) + named(ExtendedKey::F1) + kHome + ch('b') + kIns + ch('c'));
+    const InputLine line =
+        edit(std::vector<Key>(255, ch('a')) + named(ExtendedKey::F1) + kHome + ch('b') + kIns + ch('c'));
     EXPECT_EQ(line.text, "b" + std::string(254, 'a'));
     EXPECT_EQ(platform.bells, 1);
 }
@@ -202,9 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"AKeyOfAnotherRowEndsABatch", text("ab") + named(ExtendedKey::Up) + text("cd"), "abcd", 2, 1},
         // 250 characters in 16 batches; F1 ends the last and is taken without a wait of its own. The
         // ten digits are one more batch, refused whole.
-        BatchCase{"ABatchThatDoesNotFitIsRefusedWhole", std::vector<Key>(250, ch('a')) + named(ExtendedKey::F1) +
-                                                         text("0123456789"),
-                  std::string(250, 'a'), 17, 1}),
+        BatchCase{"ABatchThatDoesNotFitIsRefusedWhole",
+                  std::vector<Key>(250, ch('a')) + named(ExtendedKey::F1) + text("0123456789"), std::string(250, 'a'),
+                  17, 1}),
     [](const ::testing::TestParamInfo<BatchCase>& test) { return std::string(test.param.name); });
 
 TEST_F(LineEditorTest, CtrlTSwitchesTheFunctionKeyLineOnRowThirty) {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/console_fixture.h"
 #include "console/line_raster.h"
+#include "tests/support/console_fixture.h"
 
 namespace molvekan::testing {
 namespace {
@@ -207,8 +207,7 @@ TEST_F(LinesTest, ALaterSetGraphicsModeKeepsTheLastPointAndThePicture) {
     console.setGraphicsMode();
     EXPECT_EQ(console.lines().last, (Point{0, 4}));
     console.lineTo(2, 4);
-    EXPECT_EQ(pixelsSetOn(console.surface()),
-              (PixelSet{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 4}, {2, 4}}));
+    EXPECT_EQ(pixelsSetOn(console.surface()), (PixelSet{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 4}, {2, 4}}));
 }
 
 // lineTo continues from (-10, 3) as passed: from there the clipped start is (0, 6); from the

@@ -36,7 +36,7 @@ struct ShownPosition {
     const char* what;
     std::size_t mark;
     MarkPosition position;
-    std::int32_t latitude;   // millionths of a degree
+    std::int32_t latitude;  // millionths of a degree
     std::int32_t longitude;
 };
 
@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShownPosition{"west of the prime meridian: -1 deg and 59.26 min", 2, {54, 0, -1, 59.26f}, 54000000, -12333},
         ShownPosition{"south: -5 deg and 30.00 min", 1, {-5, 30, 0, 0}, -4500000, 0},
-        ShownPosition{"minutes shown to the hundredth, not as stored", 1, {54, 0.125f, 10, 59.996f}, 54002167, 11000000},
+        ShownPosition{
+            "minutes shown to the hundredth, not as stored", 1, {54, 0.125f, 10, 59.996f}, 54002167, 11000000},
         ShownPosition{"start degrees as the echo rounds them", 0, {54.5f, 0, 10, 0}, 55000000, 10000000},
         ShownPosition{"start minutes of 60 or more", 0, {54, 75, 10, 0}, 55250000, 10000000},
         ShownPosition{"the pole itself", 1, {90, 0, 10, 0}, 90000000, 10000000},
@@ -84,27 +85,39 @@ TEST_P(NoPositionTest, GivesNoWaypointsAndNamesTheMark) {
     EXPECT_TRUE(marks.waypoints.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Problems, NoPositionTest,
-    ::testing::Values(
-        NoPosition{"beyond the north pole", 1, {90, 0.01f, 10, 0},
-                   "MARK1 lies at latitude 90 deg 0.01 min, beyond 90 degrees"},
-        NoPosition{"minutes that carry beyond the pole", 2, {89, 120, 10, 0},
-                   "MARK2 lies at latitude 89 deg 120.00 min, beyond 90 degrees"},
-        NoPosition{"three-digit start degrees", 0, {100, 0, 10, 0},
-                   "START shows its latitude degrees as %100, not a position"},
-        NoPosition{"south of the pole, with no room for the minus", 3, {-90, 0, 10, 0},
-                   "MARK3 shows its latitude degrees as %-90, not a position"},
-        NoPosition{"four-digit longitude degrees", 1, {54, 0, 1000, 0},
-                   "MARK1 shows its longitude degrees as %1000, not a position"},
-        NoPosition{"minutes in the exponent form", 2, {54, 0, 10, 1e10f},
-                   "MARK2 shows its longitude minutes as % 10.00E+09, not a position"}));
+INSTANTIATE_TEST_SUITE_P(Problems, NoPositionTest,
+                         ::testing::Values(NoPosition{"beyond the north pole",
+                                                      1,
+                                                      {90, 0.01f, 10, 0},
+                                                      "MARK1 lies at latitude 90 deg 0.01 min, beyond 90 degrees"},
+                                           NoPosition{"minutes that carry beyond the pole",
+                                                      2,
+                                                      {89, 120, 10, 0},
+                                                      "MARK2 lies at latitude 89 deg 120.00 min, beyond 90 degrees"},
+                                           NoPosition{"three-digit start degrees",
+                                                      0,
+                                                      {100, 0, 10, 0},
+                                                      "START shows its latitude degrees as %100, not a position"},
+                                           NoPosition{"south of the pole, with no room for the minus",
+                                                      3,
+                                                      {-90, 0, 10, 0},
+                                                      "MARK3 shows its latitude degrees as %-90, not a position"},
+                                           NoPosition{"four-digit longitude degrees",
+                                                      1,
+                                                      {54, 0, 1000, 0},
+                                                      "MARK1 shows its longitude degrees as %1000, not a position"},
+                                           NoPosition{
+                                               "minutes in the exponent form",
+                                               2,
+                                               {54, 0, 10, 1e10f},
+                                               "MARK2 shows its longitude minutes as % 10.00E+09, not a position"}));
 
 TEST(MarkWaypointsTest, TheFirstMarkThatIsNoPositionIsTheOneNamed) {
     MarkTable table = firstExample();
     table[3] = {54, 0, 1000, 0};
     table[1] = {95, 0, 10, 0};
-    EXPECT_EQ(markWaypoints(table, kStart, kComputed).problem, "MARK1 lies at latitude 95 deg 0.00 min, beyond 90 degrees");
+    EXPECT_EQ(markWaypoints(table, kStart, kComputed).problem,
+              "MARK1 lies at latitude 95 deg 0.00 min, beyond 90 degrees");
 }
 
 }  // namespace

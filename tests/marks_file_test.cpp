@@ -117,7 +117,8 @@ TEST_P(WorkedExampleMarksTest, TheFileHoldsThePositionsTheScreenShows) {
 
     const std::string text = readFile(file).value_or("");
     std::smatch time;
-    ASSERT_TRUE(std::regex_search(text, time, std::regex("<metadata>\\s*<name>molvekan</name>\\s*<time>([^<]*)</time>")))
+    ASSERT_TRUE(
+        std::regex_search(text, time, std::regex("<metadata>\\s*<name>molvekan</name>\\s*<time>([^<]*)</time>")))
         << text;
     EXPECT_LE(before, time[1].str());
     EXPECT_LE(time[1].str(), after);
@@ -125,7 +126,7 @@ TEST_P(WorkedExampleMarksTest, TheFileHoldsThePositionsTheScreenShows) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleMarksTest,
                          ::testing::Values(kFirstExample, wholeRun(kWorkedExamples[1]), wholeRun(kWorkedExamples[2]),
-                                           "54\n0\n0\n0.5\n0\n1\nj\n\n",      // mark 2 west of the prime meridian
+                                           "54\n0\n0\n0.5\n0\n1\nj\n\n",       // mark 2 west of the prime meridian
                                            "0\n0\n179\n59.5\n90\n1\nj\n\n"));  // across the date line and back
 
 // The same keys without the file: what the screen and the streams show must not differ.
@@ -153,18 +154,21 @@ TEST_P(NoPositionMarksTest, WriteNoFileAndSayWhichMarkAndWhy) {
     expectTheSameRunWithoutTheFile(run, GetParam().keys);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Marks, NoPositionMarksTest,
-    ::testing::Values(NoPosition{"89\n0\n10\n0\n0\n120\nj\n\n", "MARK1 lies at latitude 91 deg 0.00 min, beyond 90 degrees"},
-                      NoPosition{"54\n0\n1000\n0\n0\n1\nj\n\n", "START shows its longitude degrees as %1000, not a position"},
-                      NoPosition{"0\n0\n999\n59\n90\n10\nj\n\n",
-                                 "MARK1 shows its longitude degrees as %1000, not a position"}));
+INSTANTIATE_TEST_SUITE_P(Marks, NoPositionMarksTest,
+                         ::testing::Values(NoPosition{"89\n0\n10\n0\n0\n120\nj\n\n",
+                                                      "MARK1 lies at latitude 91 deg 0.00 min, beyond 90 degrees"},
+                                           NoPosition{"54\n0\n1000\n0\n0\n1\nj\n\n",
+                                                      "START shows its longitude degrees as %1000, not a position"},
+                                           NoPosition{"0\n0\n999\n59\n90\n10\nj\n\n",
+                                                      "MARK1 shows its longitude degrees as %1000, not a position"}));
 
 TEST(MarksFileTest, AMissingFolderIsOneLineAndTheRunGoesOn) {
     ScratchDirectory dir;
-    const ProgramRun run = runProgramHeadless(kFirstExample, {{"MOLVEKAN_MARKS", (dir / "missing/marks.gpx").string()}});
-    EXPECT_EQ(run.standardError,
-              "molvekan: MOLVEKAN_MARKS: no file written: cannot create a file in its folder: No such file or directory\n");
+    const ProgramRun run =
+        runProgramHeadless(kFirstExample, {{"MOLVEKAN_MARKS", (dir / "missing/marks.gpx").string()}});
+    EXPECT_EQ(
+        run.standardError,
+        "molvekan: MOLVEKAN_MARKS: no file written: cannot create a file in its folder: No such file or directory\n");
     EXPECT_TRUE(dir.names().empty());
     expectTheSameRunWithoutTheFile(run, kFirstExample);
 }
@@ -185,7 +189,8 @@ TEST(MarksFileTest, AFullDiskLeavesTheEarlierFileIntact) {
 
 TEST(MarksFileTest, APassThatIsNotConfirmedWritesNothing) {
     ScratchDirectory dir;
-    const ProgramRun run = runProgramHeadless("54\n0\n10\n0\n0\n1\nn\n", {{"MOLVEKAN_MARKS", (dir / "marks.gpx").string()}});
+    const ProgramRun run =
+        runProgramHeadless("54\n0\n10\n0\n0\n1\nn\n", {{"MOLVEKAN_MARKS", (dir / "marks.gpx").string()}});
     EXPECT_EQ(run.exitStatus, 62) << "the input ends in the second pass";
     EXPECT_TRUE(dir.names().empty());
     EXPECT_EQ(run.standardError, "");

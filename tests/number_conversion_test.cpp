@@ -46,30 +46,12 @@ void expectRows(std::initializer_list<Row> rows) {
 
 TEST(NumberConversion, TypedLinesOfTheEditorsTable) {
     expectRows({
-        {"", accepts(0)},
-        {"1.5", accepts(1.5f)},
-        {"1,5", kRefused},
-        {" 12 ", accepts(12)},
-        {"1 2", accepts(12)},
-        {"- 5", accepts(-5)},
-        {"12abc", kRefused},
-        {"1e3", accepts(1000)},
-        {"1D3", accepts(1000)},
-        {"1E", accepts(1)},
-        {".5", accepts(0.5f)},
-        {".", accepts(0)},
-        {"-", accepts(0)},
-        {"&H1F", accepts(31)},
-        {"&HFFFF", accepts(-1)},
-        {"&17", accepts(15)},
-        {"&H", accepts(0)},
-        {"12%", accepts(12)},
-        {"1.5%", kTypeMismatch},
-        {"3E38", accepts(3E38f)},
-        {"4E38", kOverflow},
-        {"1E400", kOverflow},
-        {"4E38x", kOverflow},
-        {"\x01", kRefused},
+        {"", accepts(0)},       {"1.5", accepts(1.5f)}, {"1,5", kRefused},       {" 12 ", accepts(12)},
+        {"1 2", accepts(12)},   {"- 5", accepts(-5)},   {"12abc", kRefused},     {"1e3", accepts(1000)},
+        {"1D3", accepts(1000)}, {"1E", accepts(1)},     {".5", accepts(0.5f)},   {".", accepts(0)},
+        {"-", accepts(0)},      {"&H1F", accepts(31)},  {"&HFFFF", accepts(-1)}, {"&17", accepts(15)},
+        {"&H", accepts(0)},     {"12%", accepts(12)},   {"1.5%", kTypeMismatch}, {"3E38", accepts(3E38f)},
+        {"4E38", kOverflow},    {"1E400", kOverflow},   {"4E38x", kOverflow},    {"\x01", kRefused},
     });
 }
 

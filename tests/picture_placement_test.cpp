@@ -28,13 +28,13 @@ TEST_P(PicturePlacementTest, IsTheLargestWholeScaleCentred) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PicturePlacementTest,
-                         ::testing::Values(PlacementCase{640, 480, 1, 0, 0},      // the picture's own size
-                                           PlacementCase{1280, 960, 2, 0, 0},     // exactly twice
-                                           PlacementCase{1279, 960, 1, 319, 240}, // a pixel short of twice
-                                           PlacementCase{1500, 1100, 2, 110, 70}, // the window test's resize
-                                           PlacementCase{3000, 1000, 2, 860, 20}, // wide: the height decides
-                                           PlacementCase{700, 2000, 1, 30, 760},  // tall: the width decides
-                                           PlacementCase{641, 481, 1, 0, 0},      // the odd pixel to the right
+                         ::testing::Values(PlacementCase{640, 480, 1, 0, 0},          // the picture's own size
+                                           PlacementCase{1280, 960, 2, 0, 0},         // exactly twice
+                                           PlacementCase{1279, 960, 1, 319, 240},     // a pixel short of twice
+                                           PlacementCase{1500, 1100, 2, 110, 70},     // the window test's resize
+                                           PlacementCase{3000, 1000, 2, 860, 20},     // wide: the height decides
+                                           PlacementCase{700, 2000, 1, 30, 760},      // tall: the width decides
+                                           PlacementCase{641, 481, 1, 0, 0},          // the odd pixel to the right
                                            PlacementCase{320, 200, 1, -160, -140}));  // smaller: its middle
 
 TEST(FittingScaleTest, FitsTheUsableDesktopArea) {

@@ -54,8 +54,8 @@ TEST(PictureWithoutCursorTest, IsTheSurfaceUnchanged) {
 
 TEST(TypedCharacterTest, OnlyCharactersFromByte32UpAreTyped) {
     EXPECT_EQ(typedCharacterToCp437(U'a'), 'a');
-    EXPECT_EQ(typedCharacterToCp437(U'\u00E4'), 0x84);   // ä
-    EXPECT_EQ(typedCharacterToCp437(U'\u2302'), 127);    // ⌂ is a character, not Backspace
+    EXPECT_EQ(typedCharacterToCp437(U'\u00E4'), 0x84);          // ä
+    EXPECT_EQ(typedCharacterToCp437(U'\u2302'), 127);           // ⌂ is a character, not Backspace
     EXPECT_EQ(typedCharacterToCp437(U'\u00A7'), std::nullopt);  // § is byte 21
     EXPECT_EQ(typedCharacterToCp437(U'\u266A'), std::nullopt);  // ♪ is byte 13, Enter
     EXPECT_EQ(typedCharacterToCp437(U'\u263A'), std::nullopt);  // ☺ is byte 1

@@ -35,14 +35,14 @@ TEST_P(ProcessRunTest, RunsToTheEndAndCollectsBothStreams) {
 
 INSTANTIATE_TEST_SUITE_P(
     Children, ProcessRunTest,
-    ::testing::Values(
-        ProcessCase{"MuchOnStandardErrorBeforeStandardOutput", "head -c 1048576 /dev/zero >&2; echo done", 0, 0, 5,
-                    kMoreThanAPipeHolds},
-        ProcessCase{"MuchInputEchoedWhileItIsRead", "cat", kMoreThanAPipeHolds, 0, kMoreThanAPipeHolds, 0},
-        ProcessCase{"InputNeverRead", "exit 3", kMoreThanAPipeHolds, 3, 0, 0},
-        ProcessCase{"EndedByASignal", "kill -TERM $$", 0, 128 + SIGTERM, 0, 0},
-        ProcessCase{"BothStreamsAtOnce", "head -c 1048576 /dev/zero | tee /dev/stderr", 0, 0, kMoreThanAPipeHolds,
-                    kMoreThanAPipeHolds}),
+    ::testing::Values(ProcessCase{"MuchOnStandardErrorBeforeStandardOutput", "head -c 1048576 /dev/zero >&2; echo done",
+                                  0, 0, 5, kMoreThanAPipeHolds},
+                      ProcessCase{"MuchInputEchoedWhileItIsRead", "cat", kMoreThanAPipeHolds, 0, kMoreThanAPipeHolds,
+                                  0},
+                      ProcessCase{"InputNeverRead", "exit 3", kMoreThanAPipeHolds, 3, 0, 0},
+                      ProcessCase{"EndedByASignal", "kill -TERM $$", 0, 128 + SIGTERM, 0, 0},
+                      ProcessCase{"BothStreamsAtOnce", "head -c 1048576 /dev/zero | tee /dev/stderr", 0, 0,
+                                  kMoreThanAPipeHolds, kMoreThanAPipeHolds}),
     [](const ::testing::TestParamInfo<ProcessCase>& test) { return std::string(test.param.name); });
 
 TEST(ProcessRunTest, AProgramThatCannotBeStartedEndsWith127) {

@@ -56,11 +56,11 @@ TEST(ReportAddressTest, TheOffsetIsTheCallingLineAndTheSegmentTheFileName) {
 // The form check the report tests rely on takes only the exact form.
 TEST(ReportFormTest, TakesOnlyTheExactForm) {
     EXPECT_TRUE(isReportOutput("\nOverflow in module MOLVEKAN at address 0A1F:00FF\n", "Overflow"));
-    for (const char* wrong : {"\nOverflow in module MOLVEKAN at address 0a1f:00FF\n",
-                              "\nOverflow in module MOLVEKAN at address 0A1F:0FF\n",
-                              "\nOverflow in module MOLVEKAN at address 0A1F-00FF\n",
-                              "\nOverflow in module MOLVEKAN at address 0A1F:00FF", "Overflow in module MOLVEKAN at address 0A1F:00FF\n",
-                              "\nDivision by zero in module MOLVEKAN at address 0A1F:00FF\n"}) {
+    for (const char* wrong :
+         {"\nOverflow in module MOLVEKAN at address 0a1f:00FF\n", "\nOverflow in module MOLVEKAN at address 0A1F:0FF\n",
+          "\nOverflow in module MOLVEKAN at address 0A1F-00FF\n", "\nOverflow in module MOLVEKAN at address 0A1F:00FF",
+          "Overflow in module MOLVEKAN at address 0A1F:00FF\n",
+          "\nDivision by zero in module MOLVEKAN at address 0A1F:00FF\n"}) {
         EXPECT_FALSE(isReportOutput(wrong, "Overflow")) << wrong;
     }
 }
@@ -98,8 +98,8 @@ protected:
 TEST_F(OnTheConsoleTest, TheReportStandsOnItsOwnRowThenAnEmptyRowThenTheKeyPrompt) {
     console.locate(10, 5);
     console.writeText("abc");
-    platform.type({Key::character('a')});               // typed before the prompt: discarded
-    platform.typeAfterDiscard({Key::character('q')});   // the key that ends the wait
+    platform.type({Key::character('a')});              // typed before the prompt: discarded
+    platform.typeAfterDiscard({Key::character('q')});  // the key that ends the wait
     EXPECT_EQ(exitStatusOf([&] { console.raiseRunTimeError(RunTimeError::Overflow); }), 6);
     EXPECT_EQ(platform.waits, 1);
     ASSERT_EQ(platform.snapshots.size(), 1u);

@@ -2,8 +2,8 @@
 // confirmation accepts, where results land, and how odd entries and faults end up on screen.
 #include <gtest/gtest.h>
 
-#include "tests/support/console_fixture.h"
 #include "calculator/program_flow.h"
+#include "tests/support/console_fixture.h"
 #include "tests/support/worked_examples.h"
 
 namespace molvekan::testing {

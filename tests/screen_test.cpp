@@ -226,15 +226,16 @@ TEST_P(BadArgumentTest, EndsTheRunWithIllegalFunctionCall) {
     EXPECT_EQ(platform.standardOutput.rfind("\nIllegal function call in module MOLVEKAN at address ", 0), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calls, BadArgumentTest,
-    ::testing::Values(BadArgument{"colour16", [](Console& c) { c.setColor(16); }},
-                      BadArgument{"colourMinus1", [](Console& c) { c.setColor(-1); }},
-                      BadArgument{"row31", [](Console& c) { c.locate(31, 1); }},
-                      BadArgument{"row0", [](Console& c) { c.locate(0, 5); }},
-                      BadArgument{"column81", [](Console& c) { c.locate(1, 81); }},
-                      BadArgument{"column0", [](Console& c) { c.locate(1, 0); }}),
-    [](const ::testing::TestParamInfo<BadArgument>& test) { return std::string(test.param.what); });
+INSTANTIATE_TEST_SUITE_P(Calls, BadArgumentTest,
+                         ::testing::Values(BadArgument{"colour16", [](Console& c) { c.setColor(16); }},
+                                           BadArgument{"colourMinus1", [](Console& c) { c.setColor(-1); }},
+                                           BadArgument{"row31", [](Console& c) { c.locate(31, 1); }},
+                                           BadArgument{"row0", [](Console& c) { c.locate(0, 5); }},
+                                           BadArgument{"column81", [](Console& c) { c.locate(1, 81); }},
+                                           BadArgument{"column0", [](Console& c) { c.locate(1, 0); }}),
+                         [](const ::testing::TestParamInfo<BadArgument>& test) {
+                             return std::string(test.param.what);
+                         });
 
 }  // namespace
 }  // namespace molvekan::testing

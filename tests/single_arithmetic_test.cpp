@@ -4,8 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "tests/support/console_fixture.h"
 #include "console/single_arithmetic.h"
+#include "tests/support/console_fixture.h"
 
 namespace molvekan::testing {
 namespace {

@@ -12,9 +12,9 @@
 #include <stdexcept>
 
 #include "platform/cell_recognition.h"
-#include "tests/support/console_fixture.h"
 #include "platform/native/snapshot_files.h"
 #include "platform/snapshot_text.h"
+#include "tests/support/console_fixture.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
@@ -42,7 +42,9 @@ TEST_F(SnapshotTest, TextFormHasSixtyLinesOfEightyCharacters) {
     console.writeText("\xC9\xCD\xBB");  // a box corner, a double line, a corner
     console.setColor(4);
     console.locate(23, 40);
-    console.writeText("L\x8E" "NGE 54 \xF8");
+    console.writeText(
+        "L\x8E"
+        "NGE 54 \xF8");
     const std::vector<std::string> rows = lines(snapshotText(console.surface(), recognizer));
     ASSERT_EQ(rows.size(), 60u);
     for (const std::string& r : rows) EXPECT_EQ(characterCount(r), 80u);
@@ -54,9 +56,9 @@ TEST_F(SnapshotTest, TextFormHasSixtyLinesOfEightyCharacters) {
 
 TEST_F(SnapshotTest, LinePixelsAreBrailleBlocks) {
     Surface s{};
-    setPixel(s, 0, 0, 1);    // block (0,0): bit 0x01
-    setPixel(s, 7, 15, 1);   // block (1,3): bit 0x80
-    setPixel(s, 5, 9, 2);    // block (1,2): bit 0x20
+    setPixel(s, 0, 0, 1);   // block (0,0): bit 0x01
+    setPixel(s, 7, 15, 1);  // block (1,3): bit 0x80
+    setPixel(s, 5, 9, 2);   // block (1,2): bit 0x20
     const CellView cell = recognizer.recognize(s, 1, 1);
     EXPECT_EQ(cell.kind, CellView::Kind::Braille);
     EXPECT_EQ(cell.character, U'\u28A1');

@@ -78,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFont{"Directory", [](const ScratchDirectory& d) { return d.path().string(); }, "not a regular file"},
         BadFont{"Oversized", oversized, "larger than 4 MiB, which no 8x16 console font is"},
         BadFont{"GzipBomb", gzipBomb, "unpacks to more than 4 MiB, which no 8x16 console font does"},
-        BadFont{"Psf2WithoutGlyphs",
-                [](const ScratchDirectory& d) { return psf2File(d, {.glyphCount = 0}, 0); },
+        BadFont{"Psf2WithoutGlyphs", [](const ScratchDirectory& d) { return psf2File(d, {.glyphCount = 0}, 0); },
                 "the PSF2 font has no glyphs"},
         BadFont{"Psf2GlyphsOverTheHeader",
                 [](const ScratchDirectory& d) { return psf2File(d, {.headerSize = 8, .glyphCount = 1}, 1); },
@@ -111,12 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OutsideValue{"Display", "MOLVEKAN_DISPLAY", [](const ScratchDirectory&) { return std::string("x\x1b]0;T\a"); },
                      [](const ScratchDirectory&) {
-                         return std::string("MOLVEKAN_DISPLAY must be window, terminal or headless, not \"x\\x1B]0;T\\x07\"");
+                         return std::string(
+                             "MOLVEKAN_DISPLAY must be window, terminal or headless, not \"x\\x1B]0;T\\x07\"");
                      }},
-        OutsideValue{"Font", "MOLVEKAN_FONT",
-                     [](const ScratchDirectory& d) { return (d / "no\x1b[2Jfont").string(); },
+        OutsideValue{"Font", "MOLVEKAN_FONT", [](const ScratchDirectory& d) { return (d / "no\x1b[2Jfont").string(); },
                      [](const ScratchDirectory& d) {
-                         return "font " + (d / "no\\x1B[2Jfont").string() + ": cannot open it (No such file or directory)";
+                         return "font " + (d / "no\\x1B[2Jfont").string() +
+                                ": cannot open it (No such file or directory)";
                      }},
         OutsideValue{"SnapshotFolder", "MOLVEKAN_SNAPSHOT",
                      [](const ScratchDirectory& d) { return (d / "file" / "\x1b]0;T\a" / "s").string(); },

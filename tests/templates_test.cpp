@@ -9,8 +9,8 @@
 #include <limits>
 #include <string>
 
-#include "tests/support/console_fixture.h"
 #include "console/templates.h"
+#include "tests/support/console_fixture.h"
 
 namespace molvekan::testing {
 namespace {
@@ -98,7 +98,7 @@ struct DigitsCase {
 };
 
 const DigitsCase kDigitsCases[] = {
-    {2.675F, false, "2674999952316284", 1},  // 2.6749999523162841796875
+    {2.675F, false, "2674999952316284", 1},   // 2.6749999523162841796875
     {12.345F, false, "1234500026702881", 2},  // 12.34500026702880859375
     {0.5F, false, "5", 0},
     {0.0123F, false, "1229999959468842", -1},
@@ -135,22 +135,19 @@ struct RoundCase {
 };
 
 constexpr RoundCase kRoundCases[] = {
-    {"12345", 2, 4, "1235", 2},
-    {"12344", 2, 4, "1234", 2},
-    {"129", 1, 2, "13", 1},
-    {"1995", 1, 3, "2", 1},  // the carry leaves trailing zeros, which are dropped
-    {"9996", 1, 3, "1", 2},  // a carry out of the first digit
-    {"5", -2, 0, "1", -1},   // nothing kept, the first dropped digit rounds up to the last place
-    {"4", -2, 0, "0", 0},
-    {"123", 3, 3, "123", 3},
-    {"123", 3, 7, "123", 3},
-    {"987", 2, -1, "0", 0},
+    {"12345", 2, 4, "1235", 2}, {"12344", 2, 4, "1234", 2},
+    {"129", 1, 2, "13", 1},     {"1995", 1, 3, "2", 1},  // the carry leaves trailing zeros, which are dropped
+    {"9996", 1, 3, "1", 2},                              // a carry out of the first digit
+    {"5", -2, 0, "1", -1},  // nothing kept, the first dropped digit rounds up to the last place
+    {"4", -2, 0, "0", 0},       {"123", 3, 3, "123", 3},
+    {"123", 3, 7, "123", 3},    {"987", 2, -1, "0", 0},
 };
 
 TEST(DecimalDigitsTest, RoundsByTheFirstDroppedDigitAndKeepsTheSign) {
     for (const RoundCase& c : kRoundCases) {
         SCOPED_TRACE(std::string(c.digits) + " to " + std::to_string(c.count));
-        const DecimalDigits rounded = roundToDigits(DecimalDigits{true, std::string(c.digits), c.pointPosition}, c.count);
+        const DecimalDigits rounded =
+            roundToDigits(DecimalDigits{true, std::string(c.digits), c.pointPosition}, c.count);
         EXPECT_TRUE(rounded.negative);
         EXPECT_EQ(rounded.digits, c.roundedDigits);
         EXPECT_EQ(rounded.pointPosition, c.roundedPointPosition);
@@ -236,8 +233,7 @@ const TableRow kOutputTable[] = {
     {123.0F, {"··%123", "··%123.00", "··123", "··%123.00", "·%123", "·123.00", "·123"}},
     {1234.567F, {"··%1235", "··%1234.57", "··%1235", "··%1234.57", "·%1235", "·%1234.57", "·%1235"}},
     {1E10F, {"··%·1E+10", "··%·1.00E+10", "··%·10E+09", "··%0.10E+11", "·%·1E+10", "·%·10.00E+09", "·%·10E+09"}},
-    {-1E10F,
-     {"··%-1E+10", "··%-1.00E+10", "··%-10E+09", "··%-.10E+11", "·%-1E+10", "·%-10.00E+09", "·%-10E+09"}},
+    {-1E10F, {"··%-1E+10", "··%-1.00E+10", "··%-10E+09", "··%-.10E+11", "·%-1E+10", "·%-10.00E+09", "·%-10E+09"}},
 };
 
 class WriteNumberTest : public ConsoleTest {

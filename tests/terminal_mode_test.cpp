@@ -45,7 +45,9 @@ public:
         ::close(controller_);
         controller_ = -1;
     }
-    void type(std::string_view bytes) const { ASSERT_EQ(::write(controller_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+    void type(std::string_view bytes) const {
+        ASSERT_EQ(::write(controller_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
     // Everything the program side has written so far.
     std::string written() const {
         std::string out;
@@ -99,7 +101,8 @@ TEST(TerminalModeTest, KeysForAnotherSourceLeaveTheTerminalsSignalKeysOn) {
     TerminalMode mode(pty.terminal(), true);
     ASSERT_TRUE(mode.enter());
     EXPECT_NE(pty.settings().c_lflag & ISIG, 0u);
-    EXPECT_NE(pty.settings().c_lflag & NOFLSH, 0u) << "a Ctrl-C must not flush away the bytes that put the terminal back";
+    EXPECT_NE(pty.settings().c_lflag & NOFLSH, 0u)
+        << "a Ctrl-C must not flush away the bytes that put the terminal back";
     EXPECT_EQ(pty.settings().c_lflag & (ICANON | ECHO), 0u);
 }
 

@@ -167,7 +167,8 @@ TEST_F(TerminalRendererTest, TheInputCursorIsTheTerminalsCursorShapedByInsertMod
     frame(sixteen);
     EXPECT_FALSE(model.cursorVisible);
 
-    EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 46, false, 1}), "\x1b[23;46H\x1b[2 q\x1b]12;#0000aa\x1b\\\x1b[?25h");
+    EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 46, false, 1}),
+              "\x1b[23;46H\x1b[2 q\x1b]12;#0000aa\x1b\\\x1b[?25h");
     EXPECT_EQ(model.cursorColour, "#0000aa") << "blue shows on black whatever colour the terminal's cursor has";
     EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 46, false, 1}), "") << "nothing to say again";
     EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 47, true, 1}), " \x1b[4 q") << "a blank over the blank cell";
@@ -178,7 +179,8 @@ TEST_F(TerminalRendererTest, TheInputCursorIsTheTerminalsCursorShapedByInsertMod
         << "the cursor stood on the changed cell, and writing it leaves the cursor where it is wanted";
     EXPECT_EQ(frame(sixteen, CursorOverlay{}), "\x1b[?25l");
     EXPECT_FALSE(model.cursorVisible);
-    EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 48, true, 15}), "\x1b[?25h") << "shape, colour and place still hold";
+    EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 48, true, 15}), "\x1b[?25h")
+        << "shape, colour and place still hold";
 }
 
 // Every way out writes the same leaving bytes: whatever the frames set, the terminal's own cursor
@@ -309,7 +311,8 @@ TEST_F(TerminalRendererTest, AScrollOfTheViewportIsTheTerminalsScrollOfRowsOneTo
     EXPECT_LT(out.size(), 40u) << "nothing else needs sending";
     for (int row = 1; row <= 28; ++row) {
         EXPECT_EQ(model.rowText(row, 1, 9).substr(0, 6), U"Zeile ") << row;
-        EXPECT_EQ(model.at(row, 1).foreground, foregroundFor(static_cast<std::uint8_t>(2 + (row + 1) % 5), ColourDepth::TrueColour));
+        EXPECT_EQ(model.at(row, 1).foreground,
+                  foregroundFor(static_cast<std::uint8_t>(2 + (row + 1) % 5), ColourDepth::TrueColour));
     }
     EXPECT_EQ(model.rowText(29), std::u32string(80, U' '));
     EXPECT_EQ(model.rowText(30, 1, 3), U"? j");
@@ -317,7 +320,8 @@ TEST_F(TerminalRendererTest, AScrollOfTheViewportIsTheTerminalsScrollOfRowsOneTo
     TerminalModel fresh;
     TerminalRenderer redraw{testFont(), ColourDepth::TrueColour};
     frameOf(redraw, console.surface(), {}, fresh);
-    for (int row = 1; row <= 30; ++row) EXPECT_EQ(model.rowText(row), fresh.rowText(row)) << "as a redraw shows it, row " << row;
+    for (int row = 1; row <= 30; ++row)
+        EXPECT_EQ(model.rowText(row), fresh.rowText(row)) << "as a redraw shows it, row " << row;
     EXPECT_TRUE(fresh.errors().empty()) << errorsOf(fresh);
 }
 

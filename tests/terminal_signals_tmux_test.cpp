@@ -84,7 +84,9 @@ std::vector<int> signalsThatEndTheProgram() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySignal, EndingSignalTest, ::testing::ValuesIn(signalsThatEndTheProgram()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Signal" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Signal" + std::to_string(info.param);
+                         });
 
 TEST_F(TerminalTmuxTest, TheProgramsListOfEndingSignalsIsEverySignalThatEndsAProcess) {
     std::vector<int> listed = endingSignals();
@@ -191,7 +193,9 @@ TEST_P(StopSignalTest, PutsTheTerminalBackThenAContinueDrawsThePictureAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StopSignals, StopSignalTest, ::testing::Values(SIGTSTP, SIGTTIN, SIGTTOU),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Signal" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Signal" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace molvekan::testing

@@ -39,7 +39,8 @@ TEST_P(WorkedExampleTest, TheFormFillsAndTheMarksStandOnTheirRowsThenTheStartScr
     EXPECT_EQ(TmuxRun::cellsOf(screen, 30, 51, 62), "ENDE [ENTER]");
     for (std::size_t i = 0; i < 3; ++i) {
         const int row = 14 + 2 * static_cast<int>(i);
-        EXPECT_EQ(TmuxRun::cellsOf(screen, row, 40, 79), markRow(static_cast<int>(i) + 1, example.marks[i])) << "row " << row << run.dump();
+        EXPECT_EQ(TmuxRun::cellsOf(screen, row, 40, 79), markRow(static_cast<int>(i) + 1, example.marks[i]))
+            << "row " << row << run.dump();
     }
 
     run.press("Enter");
@@ -70,9 +71,9 @@ TEST_F(TerminalTmuxTest, AMarksFileNoticeWaitsUntilTheTerminalIsPutBack) {
     ASSERT_TRUE(run.waitForPrompt(kClosingPrompt.row, kClosingPrompt.column)) << run.dump();
     const std::vector<std::string> screen = run.screen();
     EXPECT_EQ(TmuxRun::cellsOf(screen, 14, 40, 79), markRow(1, kWorkedExamples[0].marks[0])) << run.dump();
-    EXPECT_TRUE(std::none_of(screen.begin(), screen.end(),
-                             [](const std::string& r) { return r.find("molvekan") != std::string::npos; }))
-        << run.dump();
+    EXPECT_TRUE(std::none_of(screen.begin(), screen.end(), [](const std::string& r) {
+        return r.find("molvekan") != std::string::npos;
+    })) << run.dump();
 
     run.press("Enter");
     ASSERT_TRUE(run.waitForExit()) << run.dump();

@@ -124,9 +124,9 @@ std::string withoutLeakCheck() {
 }
 
 struct RunSetup {
-    bool pipedKeys = false;     // standard input a pipe the test writes to, else /dev/null
-    bool askForWindow = true;   // MOLVEKAN_DISPLAY=window; else the choice is left to the program
-    bool snapshots = false;     // MOLVEKAN_SNAPSHOT into the run's directory
+    bool pipedKeys = false;    // standard input a pipe the test writes to, else /dev/null
+    bool askForWindow = true;  // MOLVEKAN_DISPLAY=window; else the choice is left to the program
+    bool snapshots = false;    // MOLVEKAN_SNAPSHOT into the run's directory
     std::map<std::string, std::string> environment{};
 };
 
@@ -134,7 +134,8 @@ struct RunSetup {
 class WindowRun {
 public:
     explicit WindowRun(RunSetup setup = {}) : x_(kScreenWidth, kScreenHeight), dir_(scratch_.path()) {
-        std::map<std::string, std::string> environment{{"DISPLAY", x_.display()}, {"WAYLAND_DISPLAY", ""},
+        std::map<std::string, std::string> environment{{"DISPLAY", x_.display()},
+                                                       {"WAYLAND_DISPLAY", ""},
                                                        {"MOLVEKAN_DISPLAY", setup.askForWindow ? "window" : ""},
                                                        {"ASAN_OPTIONS", withoutLeakCheck()}};
         if (setup.snapshots) environment["MOLVEKAN_SNAPSHOT"] = (dir_ / "w").string();
@@ -221,10 +222,10 @@ public:
 
     // What the window shows, against a headless snapshot, once the window has reached it.
     struct Comparison {
-        long differing = -1;     // pixels that differ between the window and the expected picture
-        CursorOverlay cursor;    // the cursor seen in the window
+        long differing = -1;   // pixels that differ between the window and the expected picture
+        CursorOverlay cursor;  // the cursor seen in the window
         fs::path shot;
-        fs::path expected;       // the snapshot with that cursor laid in
+        fs::path expected;  // the snapshot with that cursor laid in
     };
     Comparison compareWith(const fs::path& snapshot, const std::string& name, const std::string& crop = "") const {
         Comparison result;
@@ -315,7 +316,9 @@ TEST(WindowTest, EditingKeysGiveWhatTheirTerminalSequencesGive) {
         {{"type 1234", "key Left Left BackSpace Delete Insert", "type 56"}, "1234\x1b[D\x1b[D\x7f\x1b[3~\x1b[2~56"},
         {{"type ab", "key space", "type cd", "key ctrl+Left", "type X", "key ctrl+Right ctrl+End"},
          "ab cd\x1b[1;5DX\x1b[1;5C\x1b[1;5F"},
-        {{"type 123", "key Escape", "type 9", "key Tab", "type 8", "key ctrl+a ctrl+t"}, "123\x15" "9\t8\x01\x14"},
+        {{"type 123", "key Escape", "type 9", "key Tab", "type 8", "key ctrl+a ctrl+t"},
+         "123\x15"
+         "9\t8\x01\x14"},
         {{"key Up F1 alt+x shift+F2 Prior ctrl+Home", "type 7", "key KP_Home", "type 6"},
          "\x1b[A\x1bOP\x1bx\x1b[1;2Q\x1b[5~\x1b[1;5H7\x1b[H6"},
         {{"key adiaeresis shift+adiaeresis degree ssharp dead_diaeresis o", "key ctrl+t"}, "äÄ°ßö\x14"},
@@ -325,8 +328,9 @@ TEST(WindowTest, EditingKeysGiveWhatTheirTerminalSequencesGive) {
     const ProgramRun headless = runProgramHeadless(keys);
     ASSERT_EQ(headless.snapshotTexts.size(), lines.size() + 1) << "every line was refused or taken";
     WindowRun run;
-    run.x().run("xmodmap -e 'keycode 93 = adiaeresis Adiaeresis' -e 'keycode 97 = degree' -e 'keycode 103 = ssharp'"
-                " -e 'keycode 120 = dead_diaeresis'");
+    run.x().run(
+        "xmodmap -e 'keycode 93 = adiaeresis Adiaeresis' -e 'keycode 97 = degree' -e 'keycode 103 = ssharp'"
+        " -e 'keycode 120 = dead_diaeresis'");
     expectWindowFollowsHeadless(run, headless, lines);
 }
 
@@ -428,8 +432,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, WindowSignalTest, ::testing::Values(SIGINT, SI
 
 TEST(WindowTest, TheBellIsAShortToneOfAbout800HzThroughTheDiskAudioDriver) {
     const fs::path sound = fs::temp_directory_path() / ("molvekan-tone-" + std::to_string(::getpid()) + ".raw");
-    WindowRun run({.snapshots = true,
-                   .environment = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound.string()}}});
+    WindowRun run(
+        {.snapshots = true, .environment = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound.string()}}});
     ASSERT_TRUE(run.waitForWindow()) << run.program().standardError();
     ASSERT_TRUE(run.snapshotText(1));
     run.key("Up");
@@ -511,18 +515,21 @@ TEST(WindowTest, PipedKeysDriveTheRunWhileTheWindowIsRedrawnWhenExposedOrResized
 
 // The choice of the display where no desktop can be reached.
 TEST(WindowChoiceTest, AWindowAskedForWithoutADesktopFailsWithOneLineAndStatus255) {
-    const ProgramRun run =
-        runProgramHeadless("", {{"MOLVEKAN_DISPLAY", "window"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""},
-                                {"ASAN_OPTIONS", withoutLeakCheck()}});
+    const ProgramRun run = runProgramHeadless("", {{"MOLVEKAN_DISPLAY", "window"},
+                                                   {"DISPLAY", ""},
+                                                   {"WAYLAND_DISPLAY", ""},
+                                                   {"ASAN_OPTIONS", withoutLeakCheck()}});
     EXPECT_EQ(run.exitStatus, 255);
     EXPECT_NE(run.standardError.find("molvekan: cannot show the window: "), std::string::npos) << run.standardError;
-    EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 2) << "a blank line, then the one line";
+    EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 2)
+        << "a blank line, then the one line";
 }
 
 TEST(WindowChoiceTest, WithoutAReachableDesktopTheAutomaticChoiceSaysWhyAndGoesOnWithoutTheWindow) {
-    const ProgramRun run = runProgramHeadless(
-        joinedLines(kFirstExample), {{"MOLVEKAN_DISPLAY", ""}, {"DISPLAY", ":65000"}, {"WAYLAND_DISPLAY", ""},
-                                     {"ASAN_OPTIONS", withoutLeakCheck()}});
+    const ProgramRun run = runProgramHeadless(joinedLines(kFirstExample), {{"MOLVEKAN_DISPLAY", ""},
+                                                                           {"DISPLAY", ":65000"},
+                                                                           {"WAYLAND_DISPLAY", ""},
+                                                                           {"ASAN_OPTIONS", withoutLeakCheck()}});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.snapshotTexts.size(), 8u) << "the run went on headless";
     EXPECT_EQ(run.standardError.rfind("molvekan: no window (", 0), 0u) << run.standardError;

@@ -84,12 +84,11 @@ Font loadFontFile(const std::string& path) {
 
 const std::vector<std::string>& standardFontPaths() {
     static const std::vector<std::string> paths{
-        "/usr/share/consolefonts/default8x16.psf.gz",    // Debian, Ubuntu: console-data
+        "/usr/share/consolefonts/default8x16.psf.gz",       // Debian, Ubuntu: console-data
         "/usr/share/kbd/consolefonts/default8x16.psfu.gz",  // Arch, openSUSE: kbd
         "/usr/share/kbd/consolefonts/default8x16.psf.gz",
         "/usr/lib/kbd/consolefonts/default8x16.psfu.gz",  // Fedora, RHEL: kbd
-        "/usr/lib/kbd/consolefonts/default8x16.psf.gz",
-        "/usr/share/consolefonts/default8x16.psfu.gz",
+        "/usr/lib/kbd/consolefonts/default8x16.psf.gz",    "/usr/share/consolefonts/default8x16.psfu.gz",
     };
     return paths;
 }

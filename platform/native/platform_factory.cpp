@@ -34,7 +34,8 @@ std::optional<DisplayKind> requestedDisplay() {
     if (*wanted == "window") return DisplayKind::Window;
     if (*wanted == "headless") return DisplayKind::Headless;
     if (*wanted == "terminal") return DisplayKind::Terminal;
-    throw StartupFailure("MOLVEKAN_DISPLAY must be window, terminal or headless, not \"" + printableForMessage(*wanted) + "\"");
+    throw StartupFailure("MOLVEKAN_DISPLAY must be window, terminal or headless, not \"" +
+                         printableForMessage(*wanted) + "\"");
 }
 
 // The choice when nothing is asked for and no window is there.
@@ -100,9 +101,11 @@ std::unique_ptr<Platform> createPlatform() {
     const bool inputRedirected = isRedirected(STDIN_FILENO);
     OpenedWindow window = windowIfWanted(requested, font, inputRedirected);
     std::unique_ptr<Display> display =
-        window.display ? std::move(window.display) : makeDisplay(requested.value_or(displayWithoutWindow()), font, inputRedirected);
+        window.display ? std::move(window.display)
+                       : makeDisplay(requested.value_or(displayWithoutWindow()), font, inputRedirected);
     std::unique_ptr<KeySource> keys;
-    if (display->keyboard() == nullptr || inputRedirected) keys = std::make_unique<StdinKeySource>(STDIN_FILENO, window.inputWait);
+    if (display->keyboard() == nullptr || inputRedirected)
+        keys = std::make_unique<StdinKeySource>(STDIN_FILENO, window.inputWait);
     MarksFile marksFile(environment("MOLVEKAN_MARKS"));
     return std::make_unique<SystemPlatform>(font, std::move(display), std::move(keys), std::move(snapshots),
                                             std::move(marksFile));

@@ -59,8 +59,8 @@ void SystemPlatform::marksShown(const MarkWaypoints& marks) {
 void SystemPlatform::writeStandardOutput(std::string_view text) {
     if (reportLost_ || writeAll(STDOUT_FILENO, text)) return;
     reportLost_ = true;
-    notices_ += std::string("molvekan: the report could not be written to standard output (") +
-                std::strerror(errno) + ")\n";
+    notices_ +=
+        std::string("molvekan: the report could not be written to standard output (") + std::strerror(errno) + ")\n";
 }
 
 }  // namespace molvekan

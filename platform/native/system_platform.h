@@ -9,9 +9,9 @@
 #include <string>
 
 #include "platform/display.h"
-#include "platform/platform.h"
 #include "platform/native/marks_file.h"
 #include "platform/native/snapshot_files.h"
+#include "platform/platform.h"
 
 namespace molvekan {
 

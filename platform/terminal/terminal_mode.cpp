@@ -39,8 +39,10 @@ std::string scrollOutBytes(int rows) {
 TerminalMode::TerminalMode(int fd, bool keepSignals) : fd_(fd), keepSignals_(keepSignals) {
     if (::tcgetattr(fd_, &saved_) != 0) throw TerminalUnavailable(failure("cannot read the terminal's settings"));
     // Setting them unchanged proves that they can be set, before anything on the screen changes.
-    if (::tcsetattr(fd_, TCSANOW, &saved_) != 0) throw TerminalUnavailable(failure("cannot set the terminal's settings"));
-    if (::pipe2(noticePipe_.data(), O_NONBLOCK | O_CLOEXEC) != 0) throw TerminalUnavailable(failure("cannot make a pipe"));
+    if (::tcsetattr(fd_, TCSANOW, &saved_) != 0)
+        throw TerminalUnavailable(failure("cannot set the terminal's settings"));
+    if (::pipe2(noticePipe_.data(), O_NONBLOCK | O_CLOEXEC) != 0)
+        throw TerminalUnavailable(failure("cannot make a pipe"));
 }
 
 TerminalMode::~TerminalMode() {

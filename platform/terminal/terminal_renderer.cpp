@@ -38,21 +38,22 @@ std::size_t digits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
 
 // The first pixel of one pixel line of a cell: the cell's 8 pixels of that line follow it.
 const std::uint8_t* cellLine(const Surface& surface, int row, int column, int line) {
-    return surface.pixels.data() + static_cast<std::size_t>(((row - 1) * kCellHeight + line) * kSurfaceWidth +
-                                                            (column - 1) * kCellWidth);
+    return surface.pixels.data() +
+           static_cast<std::size_t>(((row - 1) * kCellHeight + line) * kSurfaceWidth + (column - 1) * kCellWidth);
 }
 
 bool sameCell(const Surface& a, int rowA, const Surface& b, int rowB, int column) {
     for (int line = 0; line < kCellHeight; ++line) {
-        if (std::memcmp(cellLine(a, rowA, column, line), cellLine(b, rowB, column, line), kCellWidth) != 0) return false;
+        if (std::memcmp(cellLine(a, rowA, column, line), cellLine(b, rowB, column, line), kCellWidth) != 0)
+            return false;
     }
     return true;
 }
 
 void copyCell(const Surface& from, Surface& to, int row, int column) {
     for (int line = 0; line < kCellHeight; ++line) {
-        std::memcpy(&to.at((column - 1) * kCellWidth, (row - 1) * kCellHeight + line), cellLine(from, row, column, line),
-                    kCellWidth);
+        std::memcpy(&to.at((column - 1) * kCellWidth, (row - 1) * kCellHeight + line),
+                    cellLine(from, row, column, line), kCellWidth);
     }
 }
 

@@ -20,8 +20,8 @@ namespace molvekan {
 // What the handlers need, published before they are armed.
 struct TerminalSettings {
     int fd = -1;
-    termios saved{};  // as the program found the terminal
-    termios raw{};    // while the picture is shown
+    termios saved{};    // as the program found the terminal
+    termios raw{};      // while the picture is shown
     int noticeFd = -1;  // the writing end of the notice pipe
 };
 

@@ -9,7 +9,9 @@ namespace molvekan {
 int PicturePlacement::width() const { return kSurfaceWidth * scale; }
 int PicturePlacement::height() const { return kSurfaceHeight * scale; }
 
-int fittingScale(int width, int height) { return std::max(1, std::min(width / kSurfaceWidth, height / kSurfaceHeight)); }
+int fittingScale(int width, int height) {
+    return std::max(1, std::min(width / kSurfaceWidth, height / kSurfaceHeight));
+}
 
 PicturePlacement placePicture(int width, int height) {
     PicturePlacement placement;

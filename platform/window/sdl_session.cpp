@@ -16,7 +16,8 @@ constexpr std::array<std::string_view, 2> kDesktopDrivers{"x11", "wayland"};
 
 bool onADesktop() {
     const char* driver = SDL_GetCurrentVideoDriver();
-    return driver != nullptr && std::find(kDesktopDrivers.begin(), kDesktopDrivers.end(), driver) != kDesktopDrivers.end();
+    return driver != nullptr &&
+           std::find(kDesktopDrivers.begin(), kDesktopDrivers.end(), driver) != kDesktopDrivers.end();
 }
 
 }  // namespace

@@ -30,11 +30,16 @@ constexpr auto kNamedKeys = std::to_array<NamedKey>({
 
 // With Num Lock off the keypad is the cursor block; with it on, its digits come as text.
 constexpr auto kKeypadKeys = std::to_array<NamedKey>({
-    {SDL_SCANCODE_KP_8, ExtendedKey::Up},     {SDL_SCANCODE_KP_2, ExtendedKey::Down},
-    {SDL_SCANCODE_KP_4, ExtendedKey::Left},   {SDL_SCANCODE_KP_6, ExtendedKey::Right},
-    {SDL_SCANCODE_KP_7, ExtendedKey::Home},   {SDL_SCANCODE_KP_1, ExtendedKey::End},
-    {SDL_SCANCODE_KP_9, ExtendedKey::PageUp}, {SDL_SCANCODE_KP_3, ExtendedKey::PageDown},
-    {SDL_SCANCODE_KP_0, ExtendedKey::Insert}, {SDL_SCANCODE_KP_PERIOD, ExtendedKey::Delete},
+    {SDL_SCANCODE_KP_8, ExtendedKey::Up},
+    {SDL_SCANCODE_KP_2, ExtendedKey::Down},
+    {SDL_SCANCODE_KP_4, ExtendedKey::Left},
+    {SDL_SCANCODE_KP_6, ExtendedKey::Right},
+    {SDL_SCANCODE_KP_7, ExtendedKey::Home},
+    {SDL_SCANCODE_KP_1, ExtendedKey::End},
+    {SDL_SCANCODE_KP_9, ExtendedKey::PageUp},
+    {SDL_SCANCODE_KP_3, ExtendedKey::PageDown},
+    {SDL_SCANCODE_KP_0, ExtendedKey::Insert},
+    {SDL_SCANCODE_KP_PERIOD, ExtendedKey::Delete},
 });
 
 // Keys that give a byte by themselves, and the byte they give with Ctrl.
@@ -68,9 +73,18 @@ constexpr auto kCtrlPunctuation = std::to_array<PlacedByte>({
 
 // The top row that Alt combines with: 1 to 9, 0, the two keys after it.
 constexpr auto kTopRow = std::to_array<PlacedByte>({
-    {SDL_SCANCODE_1, '1'}, {SDL_SCANCODE_2, '2'}, {SDL_SCANCODE_3, '3'},     {SDL_SCANCODE_4, '4'},
-    {SDL_SCANCODE_5, '5'}, {SDL_SCANCODE_6, '6'}, {SDL_SCANCODE_7, '7'},     {SDL_SCANCODE_8, '8'},
-    {SDL_SCANCODE_9, '9'}, {SDL_SCANCODE_0, '0'}, {SDL_SCANCODE_MINUS, '-'}, {SDL_SCANCODE_EQUALS, '='},
+    {SDL_SCANCODE_1, '1'},
+    {SDL_SCANCODE_2, '2'},
+    {SDL_SCANCODE_3, '3'},
+    {SDL_SCANCODE_4, '4'},
+    {SDL_SCANCODE_5, '5'},
+    {SDL_SCANCODE_6, '6'},
+    {SDL_SCANCODE_7, '7'},
+    {SDL_SCANCODE_8, '8'},
+    {SDL_SCANCODE_9, '9'},
+    {SDL_SCANCODE_0, '0'},
+    {SDL_SCANCODE_MINUS, '-'},
+    {SDL_SCANCODE_EQUALS, '='},
 });
 
 template <typename Entry, std::size_t N>

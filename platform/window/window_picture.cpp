@@ -77,8 +77,8 @@ void WindowPicture::renew() {
 }
 
 void WindowPicture::createTexture() {
-    texture_.reset(SDL_CreateTexture(renderer_.get(), kTextureFormat, SDL_TEXTUREACCESS_STREAMING, kSurfaceWidth,
-                                     kSurfaceHeight));
+    texture_.reset(
+        SDL_CreateTexture(renderer_.get(), kTextureFormat, SDL_TEXTUREACCESS_STREAMING, kSurfaceWidth, kSurfaceHeight));
 }
 
 void WindowPicture::upload() {

@@ -22,7 +22,8 @@ Glyph patternOf(std::uint8_t seed) {
 std::vector<std::uint8_t> psf2Font(const Psf2Header& h, const std::vector<Glyph>& glyphs,
                                    const std::vector<std::uint8_t>& table) {
     std::vector<std::uint8_t> d;
-    for (const std::uint32_t v : {0x864AB572u, 0u, h.headerSize, h.flags, h.glyphCount, h.bytesPerGlyph, h.height, h.width}) {
+    for (const std::uint32_t v :
+         {0x864AB572u, 0u, h.headerSize, h.flags, h.glyphCount, h.bytesPerGlyph, h.height, h.width}) {
         appendLe32(d, v);
     }
     for (const Glyph& g : glyphs) d.insert(d.end(), g.begin(), g.end());

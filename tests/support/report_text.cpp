@@ -9,7 +9,8 @@ namespace {
 constexpr std::string_view kReportMiddle = " in module MOLVEKAN at address ";
 
 bool isHexDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "platform/cell_recognition.h"
 #include "platform/cp437.h"
-#include "tests/support/fake_platform.h"
 #include "platform/snapshot_text.h"
+#include "tests/support/fake_platform.h"
 
 namespace molvekan::testing {
 namespace {

@@ -85,9 +85,11 @@ std::size_t TerminalModel::step(std::string_view bytes, std::size_t i) {
 
 std::size_t TerminalModel::print(std::string_view bytes, std::size_t i) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                             : lead >= 0xF0 && lead < 0xF5  ? 4
-                                                                            : 0;
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
     if (length == 0 || i + length > bytes.size()) {
         error("invalid UTF-8 at " + std::to_string(i));
         return i + 1;
@@ -225,7 +227,8 @@ void TerminalModel::scrollUp() {
     for (int row = regionTop_; row < regionBottom_; ++row) {
         for (int column = 1; column <= size_.columns; ++column) cells_[index(row, column)] = at(row + 1, column);
     }
-    for (int column = 1; column <= size_.columns; ++column) cells_[index(regionBottom_, column)] = Cell{U' ', "", background_};
+    for (int column = 1; column <= size_.columns; ++column)
+        cells_[index(regionBottom_, column)] = Cell{U' ', "", background_};
 }
 
 void TerminalModel::lineFeed() {
@@ -248,9 +251,9 @@ void TerminalModel::graphicRendition(const std::string& parameters) {
         } else if (p == 40) {
             background_ = "40";
         } else if ((p == 38 || p == 48) && k + 4 < v.size() && v[k + 1] == 2) {
-            (p == 38 ? foreground_ : background_) = rgbParameters(p, Rgb{static_cast<std::uint8_t>(v[k + 2]),
-                                                                         static_cast<std::uint8_t>(v[k + 3]),
-                                                                         static_cast<std::uint8_t>(v[k + 4])});
+            (p == 38 ? foreground_ : background_) =
+                rgbParameters(p, Rgb{static_cast<std::uint8_t>(v[k + 2]), static_cast<std::uint8_t>(v[k + 3]),
+                                     static_cast<std::uint8_t>(v[k + 4])});
             k += 4;
         } else {
             error("unexpected rendition " + parameters);

@@ -40,7 +40,7 @@ public:
     int cursorRow = 1;
     int cursorColumn = 1;
     bool cursorVisible = true;
-    int cursorShape = 0;      // the DECSCUSR parameter last set
+    int cursorShape = 0;       // the DECSCUSR parameter last set
     std::string cursorColour;  // "#rrggbb" as set by OSC 12; empty: the terminal's own
     int bells = 0;
     bool alternateScreen = false;

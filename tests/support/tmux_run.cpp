@@ -98,7 +98,8 @@ TmuxRun::~TmuxRun() {
 
 std::string TmuxRun::tmux(const std::string& arguments) const {
     // Without TMUX: a test run from inside tmux must not reach the tmux it runs in.
-    return commandOutput("env -u TMUX -u TMUX_PANE tmux -u -L " + server_ + " -f /dev/null " + arguments + " 2>/dev/null");
+    return commandOutput("env -u TMUX -u TMUX_PANE tmux -u -L " + server_ + " -f /dev/null " + arguments +
+                         " 2>/dev/null");
 }
 
 std::vector<std::string> TmuxRun::screen(bool withColours) const {
@@ -108,9 +109,11 @@ std::vector<std::string> TmuxRun::screen(bool withColours) const {
 std::vector<std::string> TmuxRun::history() const { return lines(tmux("capture-pane -p -S - -E -1")); }
 
 std::string TmuxRun::cellsOf(const std::vector<std::string>& rows, int row, int first, int last) {
-    if (row < 1 || static_cast<std::size_t>(row) > rows.size()) return std::string(static_cast<std::size_t>(last - first + 1), ' ');
+    if (row < 1 || static_cast<std::size_t>(row) > rows.size())
+        return std::string(static_cast<std::size_t>(last - first + 1), ' ');
     std::vector<std::string> c = utf8Characters(rows[static_cast<std::size_t>(row - 1)]);
-    if (c.size() < static_cast<std::size_t>(last)) c.resize(static_cast<std::size_t>(last), " ");  // capture-pane drops the blanks at the end of a row
+    if (c.size() < static_cast<std::size_t>(last))
+        c.resize(static_cast<std::size_t>(last), " ");  // capture-pane drops the blanks at the end of a row
     std::string out;
     for (int column = first; column <= last; ++column) out += c[static_cast<std::size_t>(column - 1)];
     return out;
