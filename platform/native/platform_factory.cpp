@@ -67,18 +67,18 @@ OpenedWindow windowIfWanted(std::optional<DisplayKind> requested, const Font& fo
 
 // The picture goes to the controlling terminal. Without one, a run that did not ask for the
 // terminal by name is headless; one that did cannot start.
-std::unique_ptr<Display> makeTerminalDisplay(const Font& font, bool inputRedirected) {
+std::unique_ptr<Display> makeTerminalDisplay(const Font& font, bool inputRedirected, bool askedByName) {
     try {
         return std::make_unique<TerminalDisplay>(font, !inputRedirected);
     } catch (const TerminalUnavailable& e) {
-        if (environment("MOLVEKAN_DISPLAY")) throw StartupFailure(std::string("the terminal display: ") + e.what());
+        if (askedByName) throw StartupFailure(std::string("the terminal display: ") + e.what());
         return std::make_unique<HeadlessDisplay>();
     }
 }
 
-std::unique_ptr<Display> makeDisplay(DisplayKind kind, const Font& font, bool inputRedirected) {
-    switch (kind) {
-        case DisplayKind::Terminal: return makeTerminalDisplay(font, inputRedirected);
+std::unique_ptr<Display> makeDisplay(std::optional<DisplayKind> requested, const Font& font, bool inputRedirected) {
+    switch (requested.value_or(displayWithoutWindow())) {
+        case DisplayKind::Terminal: return makeTerminalDisplay(font, inputRedirected, requested.has_value());
         case DisplayKind::Headless: return std::make_unique<HeadlessDisplay>();
         case DisplayKind::Window: break;  // opened by windowIfWanted
     }
@@ -101,8 +101,7 @@ std::unique_ptr<Platform> createPlatform() {
     const bool inputRedirected = isRedirected(STDIN_FILENO);
     OpenedWindow window = windowIfWanted(requested, font, inputRedirected);
     std::unique_ptr<Display> display =
-        window.display ? std::move(window.display)
-                       : makeDisplay(requested.value_or(displayWithoutWindow()), font, inputRedirected);
+        window.display ? std::move(window.display) : makeDisplay(requested, font, inputRedirected);
     std::unique_ptr<KeySource> keys;
     if (display->keyboard() == nullptr || inputRedirected)
         keys = std::make_unique<StdinKeySource>(STDIN_FILENO, window.inputWait);
