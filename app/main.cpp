@@ -1,9 +1,11 @@
 // Process entry: picks the platform, runs the program and hands its exit status to the system.
 #include <cstdio>
 #include <new>
+#include <variant>
 
 #include "calculator/program_flow.h"
 #include "console/console.h"
+#include "platform/command_line.h"
 #include "platform/platform_factory.h"
 
 namespace {
@@ -16,11 +18,20 @@ int reportStartupFailure(const char* what) {
     return kStartupFailureStatus;
 }
 
+// Prints the answer to a command line that asks for no run (--help, --version, a usage error).
+int answer(const molvekan::CommandLineAnswer& reply) {
+    std::fputs(reply.standardOutput.c_str(), stdout);
+    std::fputs(reply.standardError.c_str(), stderr);
+    return reply.exitStatus;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
     try {
-        const auto platform = molvekan::createPlatform();
+        const auto commandLine = molvekan::readCommandLine(argc, argv);
+        if (const auto* reply = std::get_if<molvekan::CommandLineAnswer>(&commandLine)) return answer(*reply);
+        const auto platform = molvekan::createPlatform(std::get<molvekan::Settings>(commandLine));
         molvekan::Console console(*platform);
         molvekan::runProgram(console);
     } catch (const molvekan::ProgramEnd& end) {

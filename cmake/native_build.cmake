@@ -1,9 +1,20 @@
-# The native build: the system platform with its terminal display, files, PNG snapshots and zlib;
-# the tests, benchmarks and fuzz targets.
+# The native build: the system platform with its terminal and window displays, files, PNG
+# snapshots and zlib; the tests, benchmarks and fuzz targets.
 find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
 # The window display needs SDL2; a build without it runs in the terminal and headless only.
 find_package(SDL2 QUIET)
+
+# The platform's native folders, one library each, in their layers: posix (the helpers the
+# displays share), the terminal and the window displays above it, and native on top, which puts
+# the platform together from them with the standard streams, the files, PNG and zlib.
+file(GLOB POSIX_SOURCES CONFIGURE_DEPENDS platform/posix/*.cpp)
+add_library(molvekan_posix STATIC ${POSIX_SOURCES})
+target_link_libraries(molvekan_posix PUBLIC molvekan_platform)
+
+file(GLOB TERMINAL_SOURCES CONFIGURE_DEPENDS platform/terminal/*.cpp)
+add_library(molvekan_terminal STATIC ${TERMINAL_SOURCES})
+target_link_libraries(molvekan_terminal PUBLIC molvekan_platform molvekan_posix)
 
 # The window display: all of SDL stays inside molvekan_window. Without SDL2 it is the one file
 # that says there is no window.
@@ -11,16 +22,17 @@ if(SDL2_FOUND)
   file(GLOB WINDOW_SOURCES CONFIGURE_DEPENDS platform/window/*.cpp)
   list(REMOVE_ITEM WINDOW_SOURCES ${PROJECT_SOURCE_DIR}/platform/window/window_absent.cpp)
   add_library(molvekan_window STATIC ${WINDOW_SOURCES})
-  target_link_libraries(molvekan_window PUBLIC molvekan_platform PRIVATE SDL2::SDL2)
+  target_link_libraries(molvekan_window PUBLIC molvekan_platform molvekan_posix PRIVATE SDL2::SDL2)
 else()
   message(STATUS "SDL2 not found: building without the window display")
   add_library(molvekan_window STATIC platform/window/window_absent.cpp)
-  target_link_libraries(molvekan_window PUBLIC molvekan_platform)
+  target_link_libraries(molvekan_window PUBLIC molvekan_platform molvekan_posix)
 endif()
 
-file(GLOB NATIVE_SOURCES CONFIGURE_DEPENDS platform/native/*.cpp platform/terminal/*.cpp)
+file(GLOB NATIVE_SOURCES CONFIGURE_DEPENDS platform/native/*.cpp)
 add_library(molvekan_native STATIC ${NATIVE_SOURCES})
-target_link_libraries(molvekan_native PUBLIC molvekan_platform PRIVATE molvekan_window ZLIB::ZLIB PNG::PNG)
+target_link_libraries(molvekan_native PUBLIC molvekan_platform molvekan_posix molvekan_terminal
+                      PRIVATE molvekan_window ZLIB::ZLIB PNG::PNG)
 
 target_link_libraries(molvekan PRIVATE molvekan_native)
 set_target_properties(molvekan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

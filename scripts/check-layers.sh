@@ -2,10 +2,14 @@
 # Checks that the includes of the product follow its layers, and prints each one that does not:
 #   - app -> calculator -> console -> platform: a file includes its own layer or one below, and
 #     names the included file by its folder from the project root ("console/console.h");
-#   - the shared part of platform/ (the files directly in it, which the web page builds too)
-#     includes nothing from platform's display folders;
-#   - the system headers of terminals, SDL, PNG, zlib and Emscripten are included only in
-#     platform/native, platform/terminal, platform/window and platform/web.
+#   - inside platform/ the folders are layers of their own: the shared part (the files directly in
+#     platform/, which the web page builds too) includes none of its folders; posix/ (the helpers
+#     the native displays share) includes only the shared part; each display (terminal/, window/,
+#     web/) includes the shared part, posix/ (the web page excepted) and itself, never another
+#     display; native/ puts the platform together and may include every folder but web/;
+#   - each system header of terminals, SDL, PNG, zlib and Emscripten is included only in the
+#     folder whose job it is: terminal/ (termios, ioctl, terminfo), window/ (SDL), native/ (PNG,
+#     zlib), web/ (Emscripten).
 # tests/, bench/, fuzz/ and tools/ may include anything. Usage: check-layers.sh [project root]
 # Exit status 0 when every include keeps to the layers, 1 otherwise.
 set -euo pipefail
@@ -14,8 +18,34 @@ root="${1:-$(dirname "$0")/..}"
 cd "$root"
 
 layers=(platform console calculator app)
-display_folders='^platform/(native|terminal|window|web)/'
-system_headers='^(termios\.h|sys/termios\.h|sys/ioctl\.h|term\.h|termcap\.h|curses\.h|ncurses\.h|pty\.h|SDL[^/]*\.h|SDL2/.*|png\.h|pngconf\.h|zlib\.h|zconf\.h|emscripten\.h|emscripten/.*)$'
+
+# The platform folder a file or an include lies in: "shared" for the files directly in platform/.
+platform_folder() {
+    local rest="${1#platform/}"
+    if [[ "$rest" == */* ]]; then echo "${rest%%/*}"; else echo shared; fi
+}
+
+# The platform folders that each platform folder may include.
+declare -A platform_reach=(
+    [shared]="shared"
+    [posix]="shared posix"
+    [terminal]="shared posix terminal"
+    [window]="shared posix window"
+    [web]="shared web"
+    [native]="shared posix terminal window native"
+)
+
+# Which platform folder each family of system headers belongs to.
+system_header_home() {
+    case "$1" in
+        termios.h | sys/termios.h | sys/ioctl.h | term.h | termcap.h | curses.h | ncurses.h | ncurses/* | pty.h | \
+            unibilium.h) echo terminal ;;
+        SDL*.h | SDL2/*) echo window ;;
+        png.h | pngconf.h | zlib.h | zconf.h) echo native ;;
+        emscripten.h | emscripten/*) echo web ;;
+        *) echo "" ;;
+    esac
+}
 
 rank_of() {
     local i
@@ -34,13 +64,34 @@ fault() {
     faults=$((faults + 1))
 }
 
+check_system_include() {
+    local file="$1" where="$2" name="$3"
+    local home
+    home="$(system_header_home "$name")"
+    [ -z "$home" ] && return
+    if [ "${file%%/*}" != platform ] || [ "$(platform_folder "$file")" != "$home" ]; then
+        fault "$where" "<$name> belongs in platform/$home only"
+    fi
+}
+
+check_platform_include() {
+    local file="$1" where="$2" name="$3"
+    local from to
+    from="$(platform_folder "$file")"
+    to="$(platform_folder "$name")"
+    local reach="${platform_reach[$from]:-}"
+    if [ -z "$reach" ]; then
+        fault "$where" "platform/$from is no platform folder that the layers know"
+    elif ! [[ " $reach " == *" $to "* ]]; then
+        fault "$where" "platform/$from must not include platform/$to (\"$name\")"
+    fi
+}
+
 check_include() {
     local file="$1" where="$2" form="$3" name="$4"
     local layer="${file%%/*}"
     if [ "$form" = "<" ]; then
-        if [[ "$name" =~ $system_headers ]] && ! [[ "$file" =~ $display_folders ]]; then
-            fault "$where" "<$name> belongs in platform/native, terminal, window or web only"
-        fi
+        check_system_include "$file" "$where" "$name"
         return
     fi
     local target="${name%%/*}"
@@ -50,8 +101,10 @@ check_include() {
         fault "$where" "\"$name\" is not named by a layer's folder (platform/, console/, calculator/, app/)"
     elif [ "$target_rank" -gt "$(rank_of "$layer")" ]; then
         fault "$where" "$layer must not include $target, a higher layer (\"$name\")"
-    elif [ "$layer" = platform ] && [ "$(dirname "$file")" = platform ] && [[ "$name" =~ $display_folders ]]; then
-        fault "$where" "the shared platform must not include a display folder's \"$name\""
+    elif [ "$layer" = platform ]; then
+        check_platform_include "$file" "$where" "$name"
+    elif [ "$target" = platform ] && [ "$(platform_folder "$name")" != shared ] && [ "$layer" != app ]; then
+        fault "$where" "$layer sees the platform only through its shared interface, not \"$name\""
     fi
 }
 

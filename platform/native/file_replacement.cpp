@@ -9,7 +9,7 @@
 #include <cstring>
 #include <random>
 
-#include "platform/native/write_all.h"
+#include "platform/posix/write_all.h"
 
 namespace molvekan {
 namespace {

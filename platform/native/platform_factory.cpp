@@ -12,7 +12,6 @@
 #include "platform/native/headless_display.h"
 #include "platform/native/stdin_key_source.h"
 #include "platform/native/system_platform.h"
-#include "platform/printable_text.h"
 #include "platform/terminal/terminal_display.h"
 #include "platform/window/window_opening.h"
 
@@ -21,21 +20,18 @@ namespace {
 
 enum class DisplayKind { Window, Terminal, Headless };
 
-std::optional<std::string> environment(const char* name) {
+bool environmentHas(const char* name) {
     const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') return std::nullopt;
-    return std::string(value);
+    return value != nullptr && *value != '\0';
 }
 
-// The display MOLVEKAN_DISPLAY asks for; nothing when it is not set.
-std::optional<DisplayKind> requestedDisplay() {
-    const auto wanted = environment("MOLVEKAN_DISPLAY");
+// The display the settings ask for (the setting table has checked its name); nothing when unset.
+std::optional<DisplayKind> requestedDisplay(const Settings& settings) {
+    const auto& wanted = settings[Setting::Display];
     if (!wanted) return std::nullopt;
     if (*wanted == "window") return DisplayKind::Window;
     if (*wanted == "headless") return DisplayKind::Headless;
-    if (*wanted == "terminal") return DisplayKind::Terminal;
-    throw StartupFailure("MOLVEKAN_DISPLAY must be window, terminal or headless, not \"" +
-                         printableForMessage(*wanted) + "\"");
+    return DisplayKind::Terminal;
 }
 
 // The choice when nothing is asked for and no window is there.
@@ -43,7 +39,7 @@ DisplayKind displayWithoutWindow() {
     return ::isatty(STDIN_FILENO) || ::isatty(STDOUT_FILENO) ? DisplayKind::Terminal : DisplayKind::Headless;
 }
 
-bool graphicalSession() { return environment("DISPLAY") || environment("WAYLAND_DISPLAY"); }
+bool graphicalSession() { return environmentHas("DISPLAY") || environmentHas("WAYLAND_DISPLAY"); }
 
 // A stream that is a pipe or a file: standard input is then read as typed keys, and standard
 // output is not the screen.
@@ -87,17 +83,18 @@ std::unique_ptr<Display> makeDisplay(std::optional<DisplayKind> requested, const
 
 }  // namespace
 
-std::unique_ptr<Platform> createPlatform() {
+std::unique_ptr<Platform> createPlatform(const Settings& settings) {
     prepareStandardStreams();
-    const std::optional<DisplayKind> requested = requestedDisplay();
+    const std::optional<DisplayKind> requested = requestedDisplay(settings);
     Font font;
     try {
-        font = findConsoleFont(std::getenv("MOLVEKAN_FONT"));
+        const auto& fontPath = settings[Setting::Font];
+        font = findConsoleFont(fontPath ? fontPath->c_str() : nullptr);
     } catch (const FontError& e) {
         throw StartupFailure(e.what());
     }
     // Before the display, so that a snapshot folder that cannot be made ends the start plainly.
-    SnapshotSeries snapshots(environment("MOLVEKAN_SNAPSHOT"), font);
+    SnapshotSeries snapshots(settings[Setting::Snapshot], font);
     const bool inputRedirected = isRedirected(STDIN_FILENO);
     OpenedWindow window = windowIfWanted(requested, font, inputRedirected);
     std::unique_ptr<Display> display =
@@ -105,7 +102,7 @@ std::unique_ptr<Platform> createPlatform() {
     std::unique_ptr<KeySource> keys;
     if (display->keyboard() == nullptr || inputRedirected)
         keys = std::make_unique<StdinKeySource>(STDIN_FILENO, window.inputWait);
-    MarksFile marksFile(environment("MOLVEKAN_MARKS"));
+    MarksFile marksFile(settings[Setting::Marks]);
     return std::make_unique<SystemPlatform>(font, std::move(display), std::move(keys), std::move(snapshots),
                                             std::move(marksFile));
 }

@@ -6,7 +6,7 @@
 
 #include "platform/key_decoder.h"
 #include "platform/key_source.h"
-#include "platform/native/input_wait.h"
+#include "platform/posix/input_wait.h"
 
 namespace molvekan {
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/native/write_all.h"
+#include "platform/posix/write_all.h"
 
 namespace molvekan {
 

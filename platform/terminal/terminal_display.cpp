@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/native/write_all.h"
+#include "platform/posix/write_all.h"
 
 namespace molvekan {
 namespace {

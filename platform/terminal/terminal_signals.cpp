@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/native/write_all.h"
+#include "platform/posix/write_all.h"
 
 namespace molvekan {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/key_source.h"
-#include "platform/native/input_wait.h"
+#include "platform/posix/input_wait.h"
 #include "platform/window/pipe_watcher.h"
 #include "platform/window/sdl_session.h"
 #include "platform/window/window_keys.h"

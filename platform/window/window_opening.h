@@ -7,7 +7,7 @@
 
 #include "platform/display.h"
 #include "platform/font.h"
-#include "platform/native/input_wait.h"
+#include "platform/posix/input_wait.h"
 
 namespace molvekan {
 

@@ -58,7 +58,9 @@ ProgramRun runProgramWith(const std::string& keys, const RunOptions& options) {
     std::map<std::string, std::string> settings{{"MOLVEKAN_DISPLAY", "headless"},
                                                 {"MOLVEKAN_SNAPSHOT", (run.snapshotDirectory / "s").string()}};
     for (const auto& [name, value] : options.environment) settings[name] = value;
-    ProcessResult child = runProcess({MOLVEKAN_BINARY}, keys, environmentWith(settings),
+    std::vector<std::string> commandLine{MOLVEKAN_BINARY};
+    commandLine.insert(commandLine.end(), options.arguments.begin(), options.arguments.end());
+    ProcessResult child = runProcess(commandLine, keys, environmentWith(settings),
                                      {options.output, options.fileSizeLimit, kLongestRunSeconds});
     run.exitStatus = child.exitStatus;
     run.standardOutput = std::move(child.standardOutput);
@@ -75,7 +77,7 @@ ProgramRun runProgramWith(const std::string& keys, const RunOptions& options) {
 
 ProgramRun runProgramHeadless(const std::string& keys, const std::map<std::string, std::string>& environment,
                               std::optional<std::uint64_t> fileSizeLimit) {
-    return runProgramWith(keys, {environment, StandardOutput::Pipe, fileSizeLimit});
+    return runProgramWith(keys, {environment, StandardOutput::Pipe, fileSizeLimit, {}});
 }
 
 ToolRun runTool(const std::vector<std::string>& arguments) { return runProcess(arguments, "", environmentWith({})); }

@@ -39,6 +39,7 @@ struct RunOptions {
     StandardOutput output = StandardOutput::Pipe;
     // Caps every file the program writes, as a full disk would (writes beyond it fail).
     std::optional<std::uint64_t> fileSizeLimit{};
+    std::vector<std::string> arguments{};  // the command line after the program's name
 };
 
 // Standard input is a pipe holding `keys`. A program still running after 30 seconds is ended by

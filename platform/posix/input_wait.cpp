@@ -1,4 +1,4 @@
-#include "platform/native/input_wait.h"
+#include "platform/posix/input_wait.h"
 
 #include <poll.h>
 

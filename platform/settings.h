@@ -1,0 +1,33 @@
+// The program's settings for one run: which display, which font, and where the snapshots and the
+// outputs of a confirmed pass go. Each is unset unless the command line or the environment gave
+// it; the native build reads both (platform/command_line.h), the web page has none of its own.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace molvekan {
+
+enum class Setting : std::size_t {
+    Display,   // window, terminal or headless
+    Font,      // a PSF font file
+    Snapshot,  // the prefix of the snapshot files
+    Marks,     // the GPX marks file
+    Count
+};
+
+class Settings {
+public:
+    const std::optional<std::string>& operator[](Setting setting) const { return values_[index(setting)]; }
+    void set(Setting setting, std::string value) { values_[index(setting)] = std::move(value); }
+    bool has(Setting setting) const { return values_[index(setting)].has_value(); }
+
+private:
+    static constexpr std::size_t index(Setting setting) { return static_cast<std::size_t>(setting); }
+
+    std::array<std::optional<std::string>, static_cast<std::size_t>(Setting::Count)> values_;
+};
+
+}  // namespace molvekan
