@@ -16,23 +16,34 @@ file(GLOB TERMINAL_SOURCES CONFIGURE_DEPENDS platform/terminal/*.cpp)
 add_library(molvekan_terminal STATIC ${TERMINAL_SOURCES})
 target_link_libraries(molvekan_terminal PUBLIC molvekan_platform molvekan_posix)
 
-# The window display: all of SDL stays inside molvekan_window. Without SDL2 it is the one file
-# that says there is no window.
+# The window display: all of SDL stays inside the window module, molvekan-window.so, which the
+# program loads only when a window is to open (platform/native/window_module.h), so that the
+# program starts and runs in the terminal and headless without SDL2. The module is the entry
+# (window_opening.cpp) over the static molvekan_window, which the window's unit tests link too;
+# only the entry is exported. Without SDL2 there is no module, and the program says so when asked
+# for a window.
+set_target_properties(molvekan_platform molvekan_posix PROPERTIES POSITION_INDEPENDENT_CODE ON)
 if(SDL2_FOUND)
   file(GLOB WINDOW_SOURCES CONFIGURE_DEPENDS platform/window/*.cpp)
-  list(REMOVE_ITEM WINDOW_SOURCES ${PROJECT_SOURCE_DIR}/platform/window/window_absent.cpp)
+  list(REMOVE_ITEM WINDOW_SOURCES ${PROJECT_SOURCE_DIR}/platform/window/window_opening.cpp)
   add_library(molvekan_window STATIC ${WINDOW_SOURCES})
-  target_link_libraries(molvekan_window PUBLIC molvekan_platform molvekan_posix PRIVATE SDL2::SDL2)
+  set_target_properties(molvekan_window PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_link_libraries(molvekan_window PUBLIC molvekan_platform molvekan_posix SDL2::SDL2)
+  add_library(molvekan_window_module MODULE platform/window/window_opening.cpp)
+  target_link_libraries(molvekan_window_module PRIVATE molvekan_window)
+  target_link_options(molvekan_window_module PRIVATE -Wl,--exclude-libs,ALL)
+  set_target_properties(molvekan_window_module PROPERTIES PREFIX "" OUTPUT_NAME molvekan-window
+                        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} CXX_VISIBILITY_PRESET hidden
+                        VISIBILITY_INLINES_HIDDEN ON)
+  add_dependencies(molvekan molvekan_window_module)
 else()
   message(STATUS "SDL2 not found: building without the window display")
-  add_library(molvekan_window STATIC platform/window/window_absent.cpp)
-  target_link_libraries(molvekan_window PUBLIC molvekan_platform molvekan_posix)
 endif()
 
 file(GLOB NATIVE_SOURCES CONFIGURE_DEPENDS platform/native/*.cpp)
 add_library(molvekan_native STATIC ${NATIVE_SOURCES})
 target_link_libraries(molvekan_native PUBLIC molvekan_platform molvekan_posix molvekan_terminal
-                      PRIVATE molvekan_window ZLIB::ZLIB PNG::PNG)
+                      PRIVATE ZLIB::ZLIB PNG::PNG ${CMAKE_DL_LIBS})
 
 target_link_libraries(molvekan PRIVATE molvekan_native)
 set_target_properties(molvekan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -12,8 +12,8 @@
 #include "platform/native/headless_display.h"
 #include "platform/native/stdin_key_source.h"
 #include "platform/native/system_platform.h"
+#include "platform/native/window_module.h"
 #include "platform/terminal/terminal_display.h"
-#include "platform/window/window_opening.h"
 
 namespace molvekan {
 namespace {
@@ -54,7 +54,7 @@ bool isRedirected(int fd) {
 OpenedWindow windowIfWanted(std::optional<DisplayKind> requested, const Font& font, bool inputRedirected) {
     const bool asked = requested == DisplayKind::Window;
     if (!asked && (requested || !graphicalSession())) return {};
-    OpenedWindow opened = openWindowDisplay(font, WindowSettings{!inputRedirected, !isRedirected(STDOUT_FILENO)});
+    OpenedWindow opened = loadWindowDisplay(font, WindowSettings{!inputRedirected, !isRedirected(STDOUT_FILENO)});
     if (opened.display) return opened;
     if (asked) throw StartupFailure("cannot show the window: " + opened.whyNot);
     std::fprintf(stderr, "molvekan: no window (%s)\n", opened.whyNot.c_str());

@@ -1,5 +1,6 @@
-// The window display as the start-up sees it, whether or not this build has one: it opens the
-// window, or says why it cannot. A build without SDL2 links the variant that always says so.
+// The window display as the start-up sees it: what it is given, what it hands back, and the one
+// entry of the window module (molvekan-window.so), which the native start-up loads only when a
+// window is to open, so that runs in the terminal and headless never load SDL2.
 #pragma once
 
 #include <memory>
@@ -22,6 +23,12 @@ struct OpenedWindow {
     std::string whyNot;                // when display is null: why, in one line
 };
 
-OpenedWindow openWindowDisplay(const Font& font, const WindowSettings& settings);
+// The module's file name and the name of its entry, as the loader looks them up.
+inline constexpr const char* kWindowModuleFile = "molvekan-window.so";
+inline constexpr const char* kWindowModuleEntry = "molvekan_open_window";
 
 }  // namespace molvekan
+
+// Opens the window, or says in `opened->whyNot` why it cannot. The module's only exported symbol.
+extern "C" void molvekan_open_window(const molvekan::Font* font, const molvekan::WindowSettings* settings,
+                                     molvekan::OpenedWindow* opened);
