@@ -20,5 +20,8 @@ time_runs() {
     echo $(( (end - start) / runs / 1000 ))
 }
 
-echo "whole run, no snapshots:   $(time_runs) us per run"
-echo "whole run, 8 snapshots:    $(time_runs MOLVEKAN_SNAPSHOT="$out/s") us per run"
+plain=$(time_runs)
+snapshots=$(time_runs MOLVEKAN_SNAPSHOT="$out/s")
+echo "whole run, no snapshots:   $plain us per run"
+echo "whole run, 8 snapshots:    $snapshots us per run"
+echo "per snapshot (PNG and text): $(( (snapshots - plain) / 8 )) us"

@@ -5,9 +5,11 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -15,9 +17,11 @@
 #include "platform/native/snapshot_files.h"
 #include "platform/snapshot_text.h"
 #include "tests/support/console_fixture.h"
+#include "tests/support/png_image.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
+#include "tests/support/worked_examples.h"
 
 namespace molvekan::testing {
 namespace {
@@ -30,6 +34,36 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 void setPixel(Surface& s, int x, int y, std::uint8_t c) { s.at(x, y) = c; }
+
+// What a PNG file says of itself: its size, colour type, depth and palette.
+struct PngHeader {
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    int colourType = -1;
+    int bitDepth = 0;
+    std::vector<std::array<std::uint8_t, 3>> palette;  // red, green, blue
+};
+
+PngHeader pngHeader(const std::string& path) {
+    PngHeader header;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return header;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file.get());
+        png_read_info(png, info);
+        png_get_IHDR(png, info, &header.width, &header.height, &header.bitDepth, &header.colourType, nullptr, nullptr,
+                     nullptr);
+        png_colorp colours = nullptr;
+        int count = 0;
+        if (png_get_PLTE(png, info, &colours, &count) != 0)
+            for (int i = 0; i < count; ++i)
+                header.palette.push_back({colours[i].red, colours[i].green, colours[i].blue});
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return header;
+}
 
 class SnapshotTest : public ConsoleTest {
 protected:
@@ -116,31 +150,17 @@ TEST_F(SnapshotTest, SeriesWritesNumberedPngAndTextFiles) {
     EXPECT_TRUE(std::filesystem::exists(prefix + "0002.txt"));
     EXPECT_EQ(readFile(prefix + "0001.txt").value_or(""), snapshotText(console.surface(), recognizer));
 
-    std::FILE* f = std::fopen((prefix + "0001.png").c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_init_io(png, f);
-    png_read_info(png, info);
-    EXPECT_EQ(png_get_image_width(png, info), 640u);
-    EXPECT_EQ(png_get_image_height(png, info), 480u);
-    EXPECT_EQ(png_get_color_type(png, info), PNG_COLOR_TYPE_RGB);
-    EXPECT_EQ(png_get_bit_depth(png, info), 8);
-    std::vector<png_byte> pixels(640 * 3);
-    bool foundYellow = false;
-    for (int y = 0; y < 16; ++y) {
-        png_read_row(png, pixels.data(), nullptr);
-        for (int x = 0; x < 32; ++x) {
-            const png_byte* p = &pixels[static_cast<std::size_t>(x * 3)];
-            const std::uint8_t c = console.surface().at(x, y);
-            EXPECT_EQ(p[0], kPalette[c].red);
-            EXPECT_EQ(p[2], kPalette[c].blue);
-            foundYellow |= p[0] == 0xFF && p[1] == 0xFF && p[2] == 0x55;
-        }
-    }
-    EXPECT_TRUE(foundYellow);
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
+    const PngHeader header = pngHeader(prefix + "0001.png");
+    EXPECT_EQ(header.width, 640u);
+    EXPECT_EQ(header.height, 480u);
+    EXPECT_EQ(header.colourType, PNG_COLOR_TYPE_PALETTE);
+    EXPECT_EQ(header.bitDepth, 4);
+    std::vector<std::array<std::uint8_t, 3>> palette;
+    for (const Rgb& c : kPalette) palette.push_back({c.red, c.green, c.blue});
+    EXPECT_EQ(header.palette, palette);
+    const auto pixels = paletteIndices(readPng(prefix + "0001.png").value_or(RgbImage{}));
+    ASSERT_TRUE(pixels.has_value());
+    EXPECT_TRUE(pixels->pixels == console.surface().pixels);
     std::filesystem::remove_all(dir);
 }
 
@@ -194,6 +214,29 @@ TEST(SnapshotFilesTest, ASnapshotWhereAFolderStandsIsAnErrorNamingItAndRemovesNo
               "snapshot " + (dir / "s0001.png").string() + ": the path names something other than a regular file");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "s0001.png"));
 }
+
+// The worked examples' snapshots have the pixels of the snapshots that the program wrote as 24-bit
+// RGB PNGs before they became palette images (tests/golden/png/EXAMPLE/), snapshot for snapshot.
+class SnapshotPixelsTest : public ::testing::TestWithParam<WorkedExample> {};
+
+TEST_P(SnapshotPixelsTest, EverySnapshotHasTheGoldenPixels) {
+    const ProgramRun run = runProgramHeadless(typedEntries(GetParam(), "\n") + "j\n\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    const std::filesystem::path golden =
+        std::filesystem::path(MOLVEKAN_SOURCE_DIR) / "tests/golden/png" / GetParam().name;
+    ASSERT_EQ(run.snapshotTexts.size(), 8u);
+    for (std::size_t number = 1; number <= run.snapshotTexts.size(); ++number) {
+        char name[16];
+        std::snprintf(name, sizeof name, "s%04zu.png", number);
+        const auto wanted = paletteIndices(readPng(golden / name).value_or(RgbImage{}));
+        const auto written = paletteIndices(readPng(run.snapshotDirectory / name).value_or(RgbImage{}));
+        ASSERT_TRUE(wanted.has_value()) << golden / name;
+        ASSERT_TRUE(written.has_value()) << name;
+        EXPECT_TRUE(written->pixels == wanted->pixels) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, SnapshotPixelsTest, ::testing::ValuesIn(kWorkedExamples), ExampleName{});
 
 TEST(SnapshotFilesTest, TheReadmeExampleMakesItsFolder) {
     const ScratchDirectory dir;

@@ -15,7 +15,7 @@
 
 #include "platform/picture.h"
 #include "tests/support/fake_platform.h"
-#include "tests/support/png_picture.h"
+#include "tests/support/png_image.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/screen_reader.h"
@@ -121,7 +121,7 @@ Surface surfaceOf(const std::string& canvas) {
 }
 
 // The snapshot as the page must show it: with the cursor laid in where the line editor waits.
-std::vector<std::uint8_t> expectedPicture(const RgbPicture& snapshot, const CursorOverlay& cursor) {
+std::vector<std::uint8_t> expectedPicture(const RgbImage& snapshot, const CursorOverlay& cursor) {
     Surface indices;
     for (std::size_t i = 0; i < indices.pixels.size(); ++i) indices.pixels[i] = paletteIndex(&snapshot.rgb[i * 3]);
     Surface picture;
@@ -133,8 +133,8 @@ std::vector<std::uint8_t> expectedPicture(const RgbPicture& snapshot, const Curs
     return rgba;
 }
 
-RgbPicture blackPicture() {
-    return RgbPicture{kSurfaceWidth, kSurfaceHeight, std::vector<std::uint8_t>(kSurfaceWidth * kSurfaceHeight * 3, 0)};
+RgbImage blackPicture() {
+    return RgbImage{kSurfaceWidth, kSurfaceHeight, std::vector<std::uint8_t>(kSurfaceWidth * kSurfaceHeight * 3, 0)};
 }
 
 bool inCell(int x, int y, const CursorOverlay& cursor) {
@@ -142,7 +142,7 @@ bool inCell(int x, int y, const CursorOverlay& cursor) {
 }
 
 // The canvas equals the picture pixel for pixel; the cursor's cell is counted apart.
-void expectPicture(const std::string& canvas, const RgbPicture& snapshot, const CursorOverlay& cursor) {
+void expectPicture(const std::string& canvas, const RgbImage& snapshot, const CursorOverlay& cursor) {
     ASSERT_EQ(canvas.size(), kCanvasBytes);
     const std::vector<std::uint8_t> expected = expectedPicture(snapshot, cursor);
     int outsideCursor = 0;
@@ -163,10 +163,10 @@ void expectPicture(const std::string& canvas, const RgbPicture& snapshot, const 
     EXPECT_EQ(inCursor, 0) << "in the cursor's cell: " << first;
 }
 
-RgbPicture snapshotPicture(const ProgramRun& headless, int number) {
+RgbImage snapshotPicture(const ProgramRun& headless, int number) {
     char name[16];
     std::snprintf(name, sizeof name, "s%04d.png", number);
-    const auto picture = readRgbPng(headless.snapshotDirectory / name);
+    const auto picture = readPng(headless.snapshotDirectory / name);
     EXPECT_TRUE(picture.has_value()) << name;
     return picture.value_or(blackPicture());
 }
@@ -251,7 +251,7 @@ TEST(WebPageTest, AWholeRunShowsTheHeadlessSnapshotsPixelForPixel) {
     };
     for (const auto& check : checks) {
         SCOPED_TRACE(check.capture);
-        const RgbPicture expected = check.snapshot == 0 ? blackPicture() : snapshotPicture(headless, check.snapshot);
+        const RgbImage expected = check.snapshot == 0 ? blackPicture() : snapshotPicture(headless, check.snapshot);
         expectPicture(browser.canvases.at(check.capture), expected, check.cursor);
     }
     EXPECT_NE(browser.report.find("\"ended\":{\"state\":\"ended\",\"pageLine\":\"Programm beendet"), std::string::npos)
@@ -321,7 +321,7 @@ TimedDocument splitTime(const std::string& document) {
 // What the native program writes under MOLVEKAN_MARKS for the example, and its results snapshot.
 struct NativeMarks {
     std::string document;
-    RgbPicture results;
+    RgbImage results;
 };
 
 NativeMarks nativeMarks(const WorkedExample& example) {

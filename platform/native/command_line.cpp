@@ -76,7 +76,8 @@ void readEnvironment(Settings& settings) {
         if (settings.has(row.setting)) continue;
         const char* value = std::getenv(row.variable);
         if (value == nullptr || *value == '\0') continue;
-        if (const auto problem = problemWith(row, value)) throw StartupFailure(std::string(row.variable) + " " + *problem);
+        if (const auto problem = problemWith(row, value))
+            throw StartupFailure(std::string(row.variable) + " " + *problem);
         settings.set(row.setting, value);
     }
 }
@@ -94,7 +95,8 @@ std::string offendingOption(int argc, char* argv[]) {
 std::string unknownOption(int argc, char* argv[]) {
     const std::string typed = offendingOption(argc, argv);
     const int index = optind - 1;
-    const bool withValue = index > 0 && index < argc && std::string_view(argv[index]).find('=') != std::string_view::npos;
+    const bool withValue =
+        index > 0 && index < argc && std::string_view(argv[index]).find('=') != std::string_view::npos;
     if (withValue && (typed == "--help" || typed == "--version")) return "option " + typed + " takes no value";
     return "unknown option " + typed;
 }

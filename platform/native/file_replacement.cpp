@@ -49,8 +49,9 @@ public:
         if (!renamed_) ::unlink(name_.c_str());
     }
 
-    void fill(std::string_view contents) {
-        if (!writeAll(fd_, contents) || ::fsync(fd_) != 0) fail("cannot write the file");
+    void fill(std::string_view contents, Durability durability) {
+        if (!writeAll(fd_, contents)) fail("cannot write the file");
+        if (durability == Durability::ToDisk && ::fsync(fd_) != 0) fail("cannot write the file");
         const int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0) fail("cannot write the file");
@@ -77,15 +78,15 @@ void flushFolder(const std::string& folder) {
 
 }  // namespace
 
-void replaceFile(const std::string& path, std::string_view contents) {
+void replaceFile(const std::string& path, std::string_view contents, Durability durability) {
     struct stat existing {};
     if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
         throw FileReplacementError("the path names something other than a regular file");
     }
     FreshFile fresh(path);
-    fresh.fill(contents);
+    fresh.fill(contents, durability);
     fresh.renameTo(path);
-    flushFolder(folderOf(path));
+    if (durability == Durability::ToDisk) flushFolder(folderOf(path));
 }
 
 }  // namespace molvekan

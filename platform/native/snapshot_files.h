@@ -1,5 +1,5 @@
-// Snapshots of the surface for tests, documentation and bug reports: PREFIX0001.png (640x480 RGB in
-// the exact palette) and PREFIX0001.txt (30 text rows read back through the font, then 30 rows of
+// Snapshots of the surface for tests, documentation and bug reports: PREFIX0001.png (640x480 in the
+// exact palette colours) and PREFIX0001.txt (30 text rows read back through the font, then 30 rows of
 // cell colours, each line 80 characters of UTF-8), numbered from 1 in the order they are taken.
 // The prefix's folder is made when it is missing. Each file is put in place whole or not at all,
 // and one that cannot be is an error naming it: a test must never read a cut-short snapshot.
