@@ -10,6 +10,10 @@ FUZZ_SECONDS ?= 60
 WEB_DIR       ?= build-web
 WEB_TOOLCHAIN ?= /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 WEB_ENV        = NODE_PATH=/usr/share/nodejs
+# `make install PREFIX=... DESTDIR=...` and `make package` (a Debian package, built in a folder of
+# its own under /usr with Debian's hardening flags).
+PREFIX      ?= /usr/local
+PACKAGE_DIR ?= build-package
 # The builds below are makes of their own; they keep quiet about the folders they work in.
 MAKEFLAGS    += --no-print-directory
 
@@ -25,7 +29,7 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_o
 
 .PHONY: run test build fuzz web setup-run setup-test setup-web clean test-builds main-build fuzz-build \
         sanitize-build werror-gcc-build werror-clang-build web-build sanitized-tests \
-        bench setup-bench
+        bench setup-bench install package setup-package
 
 run: build
 	@$(BUILD_DIR)/molvekan
@@ -57,8 +61,30 @@ web: setup-web
 	@$(MAKE) -j $(JOBS) web-build
 	@echo "molvekan: wrote $(WEB_DIR)/molvekan.html ($$(wc -c < $(WEB_DIR)/molvekan.html) bytes)"
 
+# The program, its manual page, desktop entry, icons and documents, and the web page, which this
+# builds first.
+install: build setup-web
+	@$(MAKE) -j $(JOBS) web-build
+	@cmake -S . -B $(BUILD_DIR) -DMOLVEKAN_WEB_BUILD_DIR=$(abspath $(WEB_DIR)) >/dev/null
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# The .deb of the same files, with the web page.
+package: setup-package
+	@$(MAKE) -j $(JOBS) web-build
+	@eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)" && \
+		cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DMOLVEKAN_TESTS=OFF \
+		-DCMAKE_CXX_FLAGS="$$CXXFLAGS $$CPPFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$$LDFLAGS" \
+		-DCMAKE_MODULE_LINKER_FLAGS="$$LDFLAGS" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+		-DMOLVEKAN_WEB_BUILD_DIR=$(abspath $(WEB_DIR)) >/dev/null
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS) --target molvekan
+	@cd $(PACKAGE_DIR) && cpack -G DEB >/dev/null
+	@echo "molvekan: wrote $$(ls $(PACKAGE_DIR)/molvekan_*.deb)"
+
 setup-run:
 	@scripts/install-dependencies.sh run
+
+setup-package:
+	@scripts/install-dependencies.sh package
 
 setup-test:
 	@scripts/install-dependencies.sh test
@@ -104,4 +130,4 @@ setup-bench:
 	@scripts/install-dependencies.sh bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(WERROR_GCC_DIR) $(WERROR_CLANG_DIR) $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(WERROR_GCC_DIR) $(WERROR_CLANG_DIR) $(WEB_DIR) $(PACKAGE_DIR)

@@ -51,14 +51,19 @@ set_target_properties(molvekan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINAR
 # The web build's folder, for the tests that compare the page and its arithmetic with this build.
 set(MOLVEKAN_WEB_BUILD_DIR "${PROJECT_SOURCE_DIR}/build-web" CACHE PATH "Where make web builds the page")
 
-enable_testing()
-add_subdirectory(tests)
+if(MOLVEKAN_TESTS)
+  enable_testing()
+  add_subdirectory(tests)
+endif()
 
 if(MOLVEKAN_FUZZ)
   add_subdirectory(fuzz)
 endif()
 
 find_package(benchmark QUIET)
-if(benchmark_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/bench/CMakeLists.txt)
+if(MOLVEKAN_TESTS AND benchmark_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/bench/CMakeLists.txt)
   add_subdirectory(bench)
 endif()
+
+include(cmake/install_rules.cmake)
+include(cmake/package.cmake)

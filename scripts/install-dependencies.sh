@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages that a command needs are present: `run` (building and running the
 # program), `test` (that and every test tool), `bench` (that, Google Benchmark and dialog, whose
-# input box the terminal's CPU figure is measured against), `web` (the browser page's build).
+# input box the terminal's CPU figure is measured against), `web` (the browser page's build),
+# `package` (the Debian package: the program's and the page's builds and Debian's packaging tools).
 # As root it installs what is missing; otherwise it prints the one line to run and fails.
 set -euo pipefail
 
@@ -11,16 +12,21 @@ web_packages=(cmake make console-data emscripten nodejs node-acorn python3)
 # The tests also build the page and drive it in Chromium through playwright-core from npm. The
 # window's tests run their own X server (xvfb), type (xdotool), set the keyboard up (xset and
 # xmodmap of x11-xserver-utils), take and compare pictures (imagemagick) and close the window (libx11-dev).
+# The install and the package are checked with mandoc, desktop-file-validate (desktop-file-utils),
+# lintian and dpkg-dev.
 test_packages=("${run_packages[@]}" "${web_packages[@]}" googletest libgtest-dev tmux gpsbabel libxml2-utils clang
-               libclang-rt-14-dev chromium npm xvfb xdotool x11-xserver-utils imagemagick libx11-dev)
+               libclang-rt-14-dev chromium npm xvfb xdotool x11-xserver-utils imagemagick libx11-dev
+               mandoc desktop-file-utils lintian dpkg-dev)
 bench_packages=("${test_packages[@]}" libbenchmark-dev dialog)
+package_packages=("${run_packages[@]}" "${web_packages[@]}" dpkg-dev)
 
 case "${1:-run}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${test_packages[@]}") ;;
   bench) packages=("${bench_packages[@]}") ;;
   web) packages=("${web_packages[@]}") ;;
-  *) echo "usage: $0 [run|test|bench|web]" >&2; exit 2 ;;
+  package) packages=("${package_packages[@]}") ;;
+  *) echo "usage: $0 [run|test|bench|web|package]" >&2; exit 2 ;;
 esac
 
 # Node.js and npm may come from elsewhere than Debian (its own packages, which bring npm along);

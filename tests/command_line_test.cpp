@@ -2,8 +2,14 @@
 // option wins), --help and --version, and the usage errors, each one line with status 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
 
+#include "platform/native/setting_table.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
@@ -25,8 +31,8 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsVariableAndEndsAtOnce) {
     const ProgramRun run = runWith({"--help"});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.standardError, "");
-    for (const char* named : {"--display=NAME", "MOLVEKAN_DISPLAY", "--font=FILE", "MOLVEKAN_FONT",
-                              "--snapshot=PREFIX", "MOLVEKAN_SNAPSHOT", "--marks=FILE", "MOLVEKAN_MARKS", "--version"})
+    for (const char* named : {"--display=NAME", "MOLVEKAN_DISPLAY", "--font=FILE", "MOLVEKAN_FONT", "--snapshot=PREFIX",
+                              "MOLVEKAN_SNAPSHOT", "--marks=FILE", "MOLVEKAN_MARKS", "--version"})
         EXPECT_NE(run.standardOutput.find(named), std::string::npos) << named;
     EXPECT_TRUE(run.snapshotTexts.empty()) << "no run follows --help";
 }
@@ -67,23 +73,95 @@ TEST(CommandLineTest, AnOptionWinsOverItsVariable) {
     const ScratchDirectory dir;
     const auto fromOption = dir / "option.gpx";
     const auto fromVariable = dir / "variable.gpx";
-    const ProgramRun run = runWith({"--marks", fromOption.string()}, {{"MOLVEKAN_MARKS", fromVariable.string()}},
-                                   kWorkedExampleKeys);
+    const ProgramRun run =
+        runWith({"--marks", fromOption.string()}, {{"MOLVEKAN_MARKS", fromVariable.string()}}, kWorkedExampleKeys);
     EXPECT_EQ(run.exitStatus, 0) << run.standardError;
     EXPECT_TRUE(std::filesystem::exists(fromOption));
     EXPECT_FALSE(std::filesystem::exists(fromVariable));
 }
 
-TEST(CommandLineTest, EachOptionDoesWhatItsVariableDoes) {
+// One case for each setting: a value whose effect shows, given once as the option and once as the
+// variable. Both runs must be alike in every way: status, both streams, snapshots, and the file
+// the setting writes, if any, at the same path. `effect` says what shows that the setting acted.
+struct OptionCase {
+    const char* option;
+    std::string (*value)(const std::filesystem::path& dir);
+    std::map<std::string, std::string> environment;
+    int exitStatus;      // the run's status with the setting
+    const char* writes;  // the file the setting makes in dir, or null
+};
+
+std::string noDesktop(const std::filesystem::path&) { return "window"; }
+std::string notAFont(const std::filesystem::path& dir) {
+    writeFile(dir / "font.psf", "not a font");
+    return (dir / "font.psf").string();
+}
+std::string snapshotPrefix(const std::filesystem::path& dir) { return (dir / "s").string(); }
+std::string marksFile(const std::filesystem::path& dir) { return (dir / "m.gpx").string(); }
+
+const std::vector<OptionCase> kOptionCases{
+    {"display", noDesktop, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, 255, nullptr},
+    {"font", notAFont, {}, 255, nullptr},
+    {"snapshot", snapshotPrefix, {}, 0, "s0008.txt"},
+    {"marks", marksFile, {}, 0, "m.gpx"},
+};
+
+// The outcome of a run with the setting, its written file read back (a GPX file without its time).
+struct Outcome {
+    int exitStatus;
+    std::string standardOutput;
+    std::string standardError;
+    std::vector<std::string> snapshots;
+    std::optional<std::string> written;
+};
+
+// Each run in the same emptied folder, so that both name the same paths.
+Outcome runCase(const OptionCase& c, bool asOption, const ScratchDirectory& dir) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry);
+    const std::string value = c.value(dir.path());
+    auto environment = c.environment;
+    std::vector<std::string> arguments;
+    const SettingOption* row = nullptr;
+    for (const SettingOption& r : settingTable())
+        if (std::string_view(r.option) == c.option) row = &r;
+    if (row == nullptr) return {};
+    if (asOption) arguments.push_back("--" + std::string(c.option) + "=" + value);
+    else environment[row->variable] = value;
+    const ProgramRun run = runWith(arguments, environment, kWorkedExampleKeys);
+    std::optional<std::string> written;
+    if (c.writes != nullptr) written = readFile(dir / c.writes);
+    if (written && written->find("<time>") != std::string::npos)
+        written->erase(written->find("<time>"), written->find("</time>") - written->find("<time>"));
+    return {run.exitStatus, run.standardOutput, run.standardError, run.snapshotTexts, written};
+}
+
+class OptionAgainstVariableTest : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(OptionAgainstVariableTest, TheOptionDoesWhatItsVariableDoes) {
     const ScratchDirectory dir;
-    const ProgramRun byVariable = runWith({}, {{"MOLVEKAN_MARKS", (dir / "v.gpx").string()}}, kWorkedExampleKeys);
-    const ProgramRun byOption =
-        runWith({"--display=headless", "--snapshot=" + (dir / "o").string(), "--marks=" + (dir / "o.gpx").string(),
-                 "--font=/usr/share/consolefonts/default8x16.psf.gz"},
-                {{"MOLVEKAN_DISPLAY", "terminal"}}, kWorkedExampleKeys);
-    EXPECT_EQ(byOption.exitStatus, 0) << byOption.standardError;
-    EXPECT_EQ(readFile(dir / "o0008.txt"), std::optional<std::string>(byVariable.snapshotTexts.at(7)));
-    EXPECT_TRUE(std::filesystem::exists(dir / "o.gpx"));
+    const Outcome byOption = runCase(GetParam(), true, dir);
+    const Outcome byVariable = runCase(GetParam(), false, dir);
+    EXPECT_EQ(byOption.exitStatus, GetParam().exitStatus) << byOption.standardError;
+    if (GetParam().writes != nullptr) {
+        EXPECT_TRUE(byOption.written.has_value()) << GetParam().writes;
+    }
+    EXPECT_EQ(byOption.exitStatus, byVariable.exitStatus);
+    EXPECT_EQ(byOption.standardOutput, byVariable.standardOutput);
+    EXPECT_EQ(byOption.standardError, byVariable.standardError);
+    EXPECT_EQ(byOption.snapshots, byVariable.snapshots);
+    EXPECT_EQ(byOption.written, byVariable.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, OptionAgainstVariableTest, ::testing::ValuesIn(kOptionCases),
+                         [](const auto& info) { return std::string(info.param.option); });
+
+// A setting added to the table gets its case above.
+TEST(CommandLineTest, EverySettingHasItsOptionAgainstVariableCase) {
+    for (const SettingOption& row : settingTable()) {
+        const bool covered = std::any_of(kOptionCases.begin(), kOptionCases.end(),
+                                         [&](const OptionCase& c) { return std::string_view(c.option) == row.option; });
+        EXPECT_TRUE(covered) << "--" << row.option << " has no case in kOptionCases";
+    }
 }
 
 TEST(CommandLineTest, ABadValueInTheEnvironmentIsAStartUpFailure) {

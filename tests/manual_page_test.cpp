@@ -1,0 +1,51 @@
+// The manual page, docs/molvekan.1: lint-clean for mandoc, and naming every setting of the setting
+// table, its option and its variable, as --help does, so that no setting goes undocumented.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/native/setting_table.h"
+#include "tests/support/program_runner.h"
+
+namespace molvekan::testing {
+namespace {
+
+const std::string kManualPage = std::string(MOLVEKAN_SOURCE_DIR) + "/docs/molvekan.1";
+
+// The page as mandoc shows it, without the overstrikes that make bold and underlined letters.
+std::string renderedPage() {
+    const std::string shown = runTool({"mandoc", "-T", "ascii", kManualPage}).standardOutput;
+    std::string plain;
+    for (const char c : shown) {
+        if (c == '\b') {
+            if (!plain.empty()) plain.pop_back();
+        } else {
+            plain += c;
+        }
+    }
+    return plain;
+}
+
+TEST(ManualPageTest, IsLintCleanForMandoc) {
+    const ToolRun lint = runTool({"mandoc", "-T", "lint", kManualPage});
+    EXPECT_EQ(lint.exitStatus, 0);
+    EXPECT_EQ(lint.standardOutput + lint.standardError, "");
+}
+
+TEST(ManualPageTest, NamesEverySettingsOptionAndVariableAsHelpDoes) {
+    const std::string page = renderedPage();
+    ASSERT_NE(page.find("SYNOPSIS"), std::string::npos) << page;
+    RunOptions options;
+    options.arguments = {"--help"};
+    const std::string help = runProgramWith("", options).standardOutput;
+    for (const SettingOption& row : settingTable()) {
+        for (const std::string& named : {"--" + std::string(row.option) + "=", std::string(row.variable)}) {
+            EXPECT_NE(page.find(named), std::string::npos) << named << " is not in docs/molvekan.1";
+            EXPECT_NE(help.find(named), std::string::npos) << named << " is not in --help";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace molvekan::testing
