@@ -1,6 +1,6 @@
-// The program's settings for one run: which display, which font, and where the snapshots and the
-// outputs of a confirmed pass go. Each is unset unless the command line or the environment gave
-// it; the native build reads both (platform/command_line.h), the web page has none of its own.
+// The program's settings for one run: which display, which font, how the picture is scaled and
+// coloured, and where the snapshots and the outputs of a confirmed pass go. Each is unset unless the command line or
+// the environment gave it; the native build reads both (platform/command_line.h), the web page has none of its own.
 #pragma once
 
 #include <array>
@@ -15,6 +15,8 @@ enum class Setting : std::size_t {
     Font,      // a PSF font file
     Snapshot,  // the prefix of the snapshot files
     Marks,     // the GPX marks file
+    Scale,     // fit or whole: how the window fits the picture to its size
+    Palette,   // standard or daylight: the colours of the window and the terminal's 24-bit colours
     Count
 };
 

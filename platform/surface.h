@@ -1,9 +1,11 @@
 // The 640x480 picture of colour indices that the console draws into and every display shows.
-// Pixels hold colour numbers 0..15; the palette below turns them into light.
+// Pixels hold colour numbers 0..15; a palette (palette.h) turns them into light.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "platform/palette.h"
 
 namespace molvekan {
 
@@ -20,22 +22,6 @@ struct Surface {
     std::uint8_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y * kSurfaceWidth + x)]; }
     std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * kSurfaceWidth + x)]; }
 };
-
-struct Rgb {
-    std::uint8_t red;
-    std::uint8_t green;
-    std::uint8_t blue;
-};
-
-// The standard 16-colour palette: display levels 0, 21, 42 and 63 of 63.
-// clang-format off
-inline constexpr std::array<Rgb, 16> kPalette{{
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-}};
-// clang-format on
 
 // Where the line editor's cursor is drawn while it waits for a key. The console keeps the
 // cursor out of the surface and describes it here; each display draws it its own way.

@@ -32,7 +32,8 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsVariableAndEndsAtOnce) {
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.standardError, "");
     for (const char* named : {"--display=NAME", "MOLVEKAN_DISPLAY", "--font=FILE", "MOLVEKAN_FONT", "--snapshot=PREFIX",
-                              "MOLVEKAN_SNAPSHOT", "--marks=FILE", "MOLVEKAN_MARKS", "--version"})
+                              "MOLVEKAN_SNAPSHOT", "--marks=FILE", "MOLVEKAN_MARKS", "--scale=RULE", "MOLVEKAN_SCALE",
+                              "--palette=NAME", "MOLVEKAN_PALETTE", "--version"})
         EXPECT_NE(run.standardOutput.find(named), std::string::npos) << named;
     EXPECT_TRUE(run.snapshotTexts.empty()) << "no run follows --help";
 }
@@ -66,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageError{{"--display=tv"}, "--display must be window, terminal or headless, not \"tv\""},
                       UsageError{{"--display", "a\x1b[2Jb"},
                                  "--display must be window, terminal or headless, not \"a\\x1B[2Jb\""},
+                      UsageError{{"--scale=2"}, "--scale must be fit or whole, not \"2\""},
+                      UsageError{{"--palette=night"}, "--palette must be standard or daylight, not \"night\""},
                       UsageError{{"--help=1"}, "option --help takes no value"},
                       UsageError{{"marks.gpx"}, "unexpected argument \"marks.gpx\""}));
 

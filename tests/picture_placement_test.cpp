@@ -1,47 +1,77 @@
-// Where the picture stands in the window: the largest whole scale that fits, at least 1, and
-// centred, for windows of the picture's size, larger, wider, taller and smaller ones.
-#include "platform/window/picture_placement.h"
+// Where the picture stands in a window or in the page's room for it: whole screen pixels per
+// picture pixel where they take at least three quarters of both the width and the height (always
+// under the whole rule), otherwise the largest 4:3 picture that fits; centred.
+#include "platform/picture_placement.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
 
 namespace molvekan {
 namespace {
 
 struct PlacementCase {
+    const char* space;
     int width;
     int height;
-    int scale;
-    int x;
-    int y;
+    ScaleRule rule;
+    PicturePlacement expected;
+    int wholeScale;
 };
 
 class PicturePlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 
-TEST_P(PicturePlacementTest, IsTheLargestWholeScaleCentred) {
+TEST_P(PicturePlacementTest, IsWholeWhereItFillsMostOfTheSpaceElseFractionalCentred) {
     const PlacementCase& c = GetParam();
-    const PicturePlacement placement = placePicture(c.width, c.height);
-    EXPECT_EQ(placement.scale, c.scale);
-    EXPECT_EQ(placement.x, c.x);
-    EXPECT_EQ(placement.y, c.y);
-    EXPECT_EQ(placement.width(), 640 * c.scale);
-    EXPECT_EQ(placement.height(), 480 * c.scale);
+    const PicturePlacement placement = placePicture(c.width, c.height, c.rule);
+    EXPECT_EQ(placement.x, c.expected.x);
+    EXPECT_EQ(placement.y, c.expected.y);
+    EXPECT_EQ(placement.width, c.expected.width);
+    EXPECT_EQ(placement.height, c.expected.height);
+    EXPECT_EQ(placement.wholeScale(), c.wholeScale);
+    EXPECT_EQ(placement.width * 3, placement.height * 4) << "the picture's shape";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PicturePlacementTest,
-                         ::testing::Values(PlacementCase{640, 480, 1, 0, 0},          // the picture's own size
-                                           PlacementCase{1280, 960, 2, 0, 0},         // exactly twice
-                                           PlacementCase{1279, 960, 1, 319, 240},     // a pixel short of twice
-                                           PlacementCase{1500, 1100, 2, 110, 70},     // the window test's resize
-                                           PlacementCase{3000, 1000, 2, 860, 20},     // wide: the height decides
-                                           PlacementCase{700, 2000, 1, 30, 760},      // tall: the width decides
-                                           PlacementCase{641, 481, 1, 0, 0},          // the odd pixel to the right
-                                           PlacementCase{320, 200, 1, -160, -140}));  // smaller: its middle
+constexpr ScaleRule kFit = ScaleRule::Fit;
+constexpr ScaleRule kWhole = ScaleRule::Whole;
+
+INSTANTIATE_TEST_SUITE_P(
+    Spaces, PicturePlacementTest,
+    ::testing::Values(PlacementCase{"the picture's own size", 640, 480, kFit, {0, 0, 640, 480}, 1},
+                      PlacementCase{"exactly twice", 1280, 960, kFit, {0, 0, 1280, 960}, 2},
+                      PlacementCase{"twice takes 80% each way", 1600, 1200, kFit, {160, 120, 1280, 960}, 2},
+                      PlacementCase{"the window test's resize", 1500, 1100, kFit, {110, 70, 1280, 960}, 2},
+                      PlacementCase{"a pixel short of 3/4 of the width", 1707, 1200, kFit, {53, 0, 1600, 1200}, 0},
+                      PlacementCase{"3/4 of the width exactly", 1706, 1200, kFit, {213, 120, 1280, 960}, 2},
+                      PlacementCase{"a laptop, maximised", 1366, 768, kFit, {171, 0, 1024, 768}, 0},
+                      PlacementCase{"a laptop, whole rule", 1366, 768, kWhole, {363, 144, 640, 480}, 1},
+                      PlacementCase{"full HD", 1920, 1080, kFit, {240, 0, 1440, 1080}, 0},
+                      PlacementCase{"full HD, whole rule", 1920, 1080, kWhole, {320, 60, 1280, 960}, 2},
+                      PlacementCase{"a phone upright", 1170, 2400, kFit, {1, 762, 1168, 876}, 0},
+                      PlacementCase{"a phone upright, whole rule", 1170, 2400, kWhole, {265, 960, 640, 480}, 1},
+                      PlacementCase{"a phone on its side", 2532, 1170, kFit, {486, 0, 1560, 1170}, 0},
+                      PlacementCase{"the odd pixel to the right", 641, 481, kFit, {0, 0, 640, 480}, 1},
+                      PlacementCase{"too small: fit", 320, 200, kFit, {28, 1, 264, 198}, 0},
+                      PlacementCase{"too small: whole rule too", 320, 200, kWhole, {28, 1, 264, 198}, 0}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* c = info.param.space; *c != '\0'; ++c) name += std::isalnum(*c) != 0 ? *c : '_';
+        return name;
+    });
 
 TEST(FittingScaleTest, FitsTheUsableDesktopArea) {
     EXPECT_EQ(fittingScale(1920, 1050), 2);
     EXPECT_EQ(fittingScale(3840, 2100), 4);
     EXPECT_EQ(fittingScale(1366, 738), 1);
     EXPECT_EQ(fittingScale(0, 0), 1) << "at least 1";
+}
+
+TEST(ScaleRuleTest, IsNamedFitOrWhole) {
+    EXPECT_EQ(scaleRuleNamed("fit"), ScaleRule::Fit);
+    EXPECT_EQ(scaleRuleNamed("whole"), ScaleRule::Whole);
+    EXPECT_EQ(scaleRuleNamed("Whole"), std::nullopt);
+    EXPECT_EQ(scaleRuleNamed(""), std::nullopt);
 }
 
 }  // namespace

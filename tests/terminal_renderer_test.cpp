@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ TEST_F(TerminalRendererTest, TheFirstFrameErasesToBlackAndSendsOnlyTheCellsThatA
     EXPECT_EQ(model.at(30, 77).foreground, "93");
 }
 
+// In 24-bit colour the exact colours of the palette asked for, the cursor's colour too; the 16
+// standard colours are the terminal's own whatever the palette.
 TEST_F(TerminalRendererTest, EachPaletteColourGetsItsNearestTerminalColourOrItsExactRgb) {
     // The palette counts blue first, the terminal red first: palette 1 is SGR 34, palette 4 is SGR 31.
     constexpr std::array<const char*, 16> kSgr{"",   "34", "32", "36", "31", "35", "33", "37",
@@ -78,16 +81,29 @@ TEST_F(TerminalRendererTest, EachPaletteColourGetsItsNearestTerminalColourOrItsE
     frame(sixteen);
     for (int colour = 1; colour <= 15; ++colour) EXPECT_EQ(model.at(2, colour).foreground, kSgr[colour]) << colour;
 
-    TerminalModel full;
-    const std::string out = frameOf(trueColour, console.surface(), {}, full);
-    EXPECT_EQ(out.rfind("\x1b[0;48;2;0;0;0m\x1b[2J", 0), 0u);
-    for (int colour = 1; colour <= 15; ++colour) {
-        const Rgb& rgb = kPalette[static_cast<std::size_t>(colour)];
-        EXPECT_EQ(full.at(2, colour).foreground,
-                  "38;2;" + std::to_string(rgb.red) + ";" + std::to_string(rgb.green) + ";" + std::to_string(rgb.blue))
-            << colour;
+    TerminalRenderer daylightSixteen{testFont(), ColourDepth::Sixteen, kDaylightPalette};
+    TerminalModel daylightModel;
+    frameOf(daylightSixteen, console.surface(), {}, daylightModel);
+    for (int colour = 1; colour <= 15; ++colour)
+        EXPECT_EQ(daylightModel.at(2, colour).foreground, kSgr[colour]) << colour;
+
+    for (const Palette* palette : {&kPalette, &kDaylightPalette}) {
+        TerminalRenderer renderer{testFont(), ColourDepth::TrueColour, *palette};
+        TerminalModel full;
+        const std::string out = frameOf(renderer, console.surface(), CursorOverlay{true, 23, 46, false, 1}, full);
+        EXPECT_EQ(out.rfind("\x1b[0;48;2;0;0;0m\x1b[2J", 0), 0u);
+        for (int colour = 1; colour <= 15; ++colour) {
+            const Rgb& rgb = (*palette)[static_cast<std::size_t>(colour)];
+            EXPECT_EQ(full.at(2, colour).foreground, "38;2;" + std::to_string(rgb.red) + ";" +
+                                                         std::to_string(rgb.green) + ";" + std::to_string(rgb.blue))
+                << colour;
+        }
+        char cursorColour[8];
+        std::snprintf(cursorColour, sizeof cursorColour, "#%02x%02x%02x", (*palette)[1].red, (*palette)[1].green,
+                      (*palette)[1].blue);
+        EXPECT_EQ(full.cursorColour, cursorColour);
+        EXPECT_TRUE(full.errors().empty()) << errorsOf(full);
     }
-    EXPECT_TRUE(full.errors().empty()) << errorsOf(full);
 }
 
 TEST_F(TerminalRendererTest, ColourDepthFollowsColorterm) {

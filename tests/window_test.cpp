@@ -24,6 +24,7 @@
 #include "platform/native/font_file.h"
 #include "platform/native/snapshot_files.h"
 #include "platform/picture.h"
+#include "platform/picture_placement.h"
 #include "tests/support/png_image.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
@@ -128,12 +129,14 @@ struct RunSetup {
     bool askForWindow = true;  // MOLVEKAN_DISPLAY=window; else the choice is left to the program
     bool snapshots = false;    // MOLVEKAN_SNAPSHOT into the run's directory
     std::map<std::string, std::string> environment{};
+    int screenWidth = kScreenWidth;
+    int screenHeight = kScreenHeight;
 };
 
 // One run of the program in its window, on an X server of its own.
 class WindowRun {
 public:
-    explicit WindowRun(RunSetup setup = {}) : x_(kScreenWidth, kScreenHeight), dir_(scratch_.path()) {
+    explicit WindowRun(RunSetup setup = {}) : x_(setup.screenWidth, setup.screenHeight), dir_(scratch_.path()) {
         std::map<std::string, std::string> environment{{"DISPLAY", x_.display()},
                                                        {"WAYLAND_DISPLAY", ""},
                                                        {"MOLVEKAN_DISPLAY", setup.askForWindow ? "window" : ""},
@@ -512,6 +515,100 @@ TEST(WindowTest, PipedKeysDriveTheRunWhileTheWindowIsRedrawnWhenExposedOrResized
     run.closeKeys();
     EXPECT_TRUE(exitedWith(run.program().waitForEnd(20s), 0)) << run.program().standardError();
 }
+
+// A screen of the size the window is maximised to, how the picture must stand there, and the palette
+// it must be shown in.
+struct MaximisedCase {
+    const char* name;
+    int width;
+    int height;
+    std::map<std::string, std::string> environment;
+    PicturePlacement expected;
+    const Palette* palette;
+};
+
+class WindowMaximisedTest : public ::testing::TestWithParam<MaximisedCase> {};
+
+// The window's picture sampled at the middle of each picture pixel's screen pixels, as colour
+// indices of the palette; nothing while any sampled pixel is no colour of it.
+std::optional<Surface> sampledBack(const RgbImage& shot, const PicturePlacement& at, const Palette& palette) {
+    Surface picture;
+    for (int y = 0; y < kSurfaceHeight; ++y) {
+        for (int x = 0; x < kSurfaceWidth; ++x) {
+            const int sx = at.x + (2 * x + 1) * at.width / (2 * kSurfaceWidth);
+            const int sy = at.y + (2 * y + 1) * at.height / (2 * kSurfaceHeight);
+            if (sx >= shot.width || sy >= shot.height) return std::nullopt;
+            const std::uint8_t* p = &shot.rgb[static_cast<std::size_t>((sy * shot.width + sx) * 3)];
+            const auto found = std::find_if(palette.begin(), palette.end(), [&](const Rgb& c) {
+                return c.red == p[0] && c.green == p[1] && c.blue == p[2];
+            });
+            if (found == palette.end()) return std::nullopt;
+            picture.at(x, y) = static_cast<std::uint8_t>(found - palette.begin());
+        }
+    }
+    return picture;
+}
+
+long litOutside(const RgbImage& shot, const PicturePlacement& at) {
+    long lit = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const bool inside = x >= at.x && x < at.x + at.width && y >= at.y && y < at.y + at.height;
+            const std::uint8_t* p = &shot.rgb[static_cast<std::size_t>((y * shot.width + x) * 3)];
+            lit += !inside && (p[0] | p[1] | p[2]) != 0;
+        }
+    }
+    return lit;
+}
+
+// Maximised (the window made as large as the screen, as a window manager does) the picture is
+// shown where the scale rule puts it, in the palette asked for: sampled back, it is the headless
+// snapshot with the cursor laid in, pixel for pixel, and the rest of the window is black.
+TEST_P(WindowMaximisedTest, ShowsTheWholePictureAtTheScaleRulesSizeInItsPalette) {
+    const MaximisedCase& c = GetParam();
+    const ProgramRun headless = runProgramHeadless(joinedLines(kFirstExample));
+    const auto snapshot = paletteIndices(readPng(snapshotPng(headless, 3)).value_or(RgbImage{}));
+    ASSERT_TRUE(snapshot);
+    std::map<std::string, std::string> environment = c.environment;
+    WindowRun run({.pipedKeys = true, .environment = environment, .screenWidth = c.width, .screenHeight = c.height});
+    run.pipeKeys(joinedLines({kFirstExample.begin(), kFirstExample.begin() + 2}));
+    ASSERT_TRUE(run.waitForWindow()) << run.program().standardError();
+    run.x().run("xdotool windowmove --sync " + run.window() + " 0 0 windowsize --sync " + run.window() + " " +
+                std::to_string(c.width) + " " + std::to_string(c.height));
+    std::optional<RgbImage> shot;
+    std::optional<CursorOverlay> cursor;
+    const bool shown = eventually([&] {
+        shot = readPng(run.shoot("maximised"));
+        if (!shot || shot->width != c.width || shot->height != c.height) return false;
+        const auto picture = sampledBack(*shot, c.expected, *c.palette);
+        cursor = picture ? cursorBetween(*picture, *snapshot) : std::nullopt;
+        return cursor && cursor->shown;
+    });
+    ASSERT_TRUE(shown) << "the window shows the snapshot with the input cursor at " << c.expected.width << "x"
+                       << c.expected.height << "+" << c.expected.x << "+" << c.expected.y << ": "
+                       << run.directory() / "maximised.png";
+    EXPECT_EQ(litOutside(*shot, c.expected), 0) << "the rest of the window is black";
+    run.pipeKeys(joinedLines({kFirstExample.begin() + 2, kFirstExample.end()}));
+    run.closeKeys();
+    EXPECT_TRUE(exitedWith(run.program().waitForEnd(20s), 0)) << run.program().standardError();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WindowMaximisedTest,
+    ::testing::Values(
+        // Twice (1280x960) does not fit 768 rows: the picture fills the height at a fractional scale.
+        MaximisedCase{"Laptop1366x768", 1366, 768, {}, {171, 0, 1024, 768}, &kPalette},
+        MaximisedCase{
+            "Laptop1366x768WholeRule", 1366, 768, {{"MOLVEKAN_SCALE", "whole"}}, {363, 144, 640, 480}, &kPalette},
+        // Twice takes 80% of the width and of the height: whole screen pixels per picture pixel.
+        MaximisedCase{"Screen1600x1200", 1600, 1200, {}, {160, 120, 1280, 960}, &kPalette},
+        MaximisedCase{"Screen1600x1200Daylight",
+                      1600,
+                      1200,
+                      {{"MOLVEKAN_PALETTE", "daylight"}},
+                      {160, 120, 1280, 960},
+                      &kDaylightPalette}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The choice of the display where no desktop can be reached.
 TEST(WindowChoiceTest, AWindowAskedForWithoutADesktopFailsWithOneLineAndStatus255) {

@@ -34,6 +34,20 @@ std::optional<DisplayKind> requestedDisplay(const Settings& settings) {
     return DisplayKind::Terminal;
 }
 
+// How the window and the terminal's 24-bit colours show the picture (the setting table has checked
+// the names); snapshots keep the program's own palette.
+struct Appearance {
+    const Palette* palette = &kPalette;
+    ScaleRule scaleRule = ScaleRule::Fit;
+};
+
+Appearance appearanceOf(const Settings& settings) {
+    Appearance appearance;
+    if (const auto& name = settings[Setting::Palette]) appearance.palette = paletteNamed(*name);
+    if (const auto& name = settings[Setting::Scale]) appearance.scaleRule = scaleRuleNamed(*name).value();
+    return appearance;
+}
+
 // The choice when nothing is asked for and no window is there.
 DisplayKind displayWithoutWindow() {
     return ::isatty(STDIN_FILENO) || ::isatty(STDOUT_FILENO) ? DisplayKind::Terminal : DisplayKind::Headless;
@@ -51,10 +65,12 @@ bool isRedirected(int fd) {
 
 // The window when it was asked for, or chosen because a desktop is there. When it cannot be
 // opened, an explicit request fails the start; the automatic choice says why and goes on without.
-OpenedWindow windowIfWanted(std::optional<DisplayKind> requested, const Font& font, bool inputRedirected) {
+OpenedWindow windowIfWanted(std::optional<DisplayKind> requested, const Font& font, bool inputRedirected,
+                            const Appearance& appearance) {
     const bool asked = requested == DisplayKind::Window;
     if (!asked && (requested || !graphicalSession())) return {};
-    OpenedWindow opened = loadWindowDisplay(font, WindowSettings{!inputRedirected, !isRedirected(STDOUT_FILENO)});
+    OpenedWindow opened = loadWindowDisplay(
+        font, WindowSettings{!inputRedirected, !isRedirected(STDOUT_FILENO), appearance.palette, appearance.scaleRule});
     if (opened.display) return opened;
     if (asked) throw StartupFailure("cannot show the window: " + opened.whyNot);
     std::fprintf(stderr, "molvekan: no window (%s)\n", opened.whyNot.c_str());
@@ -63,18 +79,21 @@ OpenedWindow windowIfWanted(std::optional<DisplayKind> requested, const Font& fo
 
 // The picture goes to the controlling terminal. Without one, a run that did not ask for the
 // terminal by name is headless; one that did cannot start.
-std::unique_ptr<Display> makeTerminalDisplay(const Font& font, bool inputRedirected, bool askedByName) {
+std::unique_ptr<Display> makeTerminalDisplay(const Font& font, bool inputRedirected, bool askedByName,
+                                             const Palette& palette) {
     try {
-        return std::make_unique<TerminalDisplay>(font, !inputRedirected);
+        return std::make_unique<TerminalDisplay>(font, !inputRedirected, palette);
     } catch (const TerminalUnavailable& e) {
         if (askedByName) throw StartupFailure(std::string("the terminal display: ") + e.what());
         return std::make_unique<HeadlessDisplay>();
     }
 }
 
-std::unique_ptr<Display> makeDisplay(std::optional<DisplayKind> requested, const Font& font, bool inputRedirected) {
+std::unique_ptr<Display> makeDisplay(std::optional<DisplayKind> requested, const Font& font, bool inputRedirected,
+                                     const Appearance& appearance) {
     switch (requested.value_or(displayWithoutWindow())) {
-        case DisplayKind::Terminal: return makeTerminalDisplay(font, inputRedirected, requested.has_value());
+        case DisplayKind::Terminal:
+            return makeTerminalDisplay(font, inputRedirected, requested.has_value(), *appearance.palette);
         case DisplayKind::Headless: return std::make_unique<HeadlessDisplay>();
         case DisplayKind::Window: break;  // opened by windowIfWanted
     }
@@ -96,9 +115,10 @@ std::unique_ptr<Platform> createPlatform(const Settings& settings) {
     // Before the display, so that a snapshot folder that cannot be made ends the start plainly.
     SnapshotSeries snapshots(settings[Setting::Snapshot], font);
     const bool inputRedirected = isRedirected(STDIN_FILENO);
-    OpenedWindow window = windowIfWanted(requested, font, inputRedirected);
+    const Appearance appearance = appearanceOf(settings);
+    OpenedWindow window = windowIfWanted(requested, font, inputRedirected, appearance);
     std::unique_ptr<Display> display =
-        window.display ? std::move(window.display) : makeDisplay(requested, font, inputRedirected);
+        window.display ? std::move(window.display) : makeDisplay(requested, font, inputRedirected, appearance);
     std::unique_ptr<KeySource> keys;
     if (display->keyboard() == nullptr || inputRedirected)
         keys = std::make_unique<StdinKeySource>(STDIN_FILENO, window.inputWait);

@@ -33,12 +33,12 @@ bool isBreakKey(const Key& key) {
 
 }  // namespace
 
-TerminalDisplay::TerminalDisplay(const Font& font, bool keysFromTerminal)
+TerminalDisplay::TerminalDisplay(const Font& font, bool keysFromTerminal, const Palette& palette)
     : terminal_{openControllingTerminal()},
       fd_(terminal_.fd),
       standardOutputIsTerminal_(standardOutputIsControllingTerminal()),
       mode_(fd_, !keysFromTerminal),
-      renderer_(font, colourDepthFor(std::getenv("COLORTERM"))),
+      renderer_(font, colourDepthFor(std::getenv("COLORTERM")), palette),
       keyboard_(fd_, mode_.noticeFd()) {}
 
 TerminalDisplay::~TerminalDisplay() {

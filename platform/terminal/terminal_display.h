@@ -24,7 +24,8 @@ public:
     // keysFromTerminal false: the run's keys come from redirected standard input, and Ctrl-C typed
     // at the terminal ends the run by its signal. Throws TerminalUnavailable when there is no
     // controlling terminal or it cannot be set up.
-    TerminalDisplay(const Font& font, bool keysFromTerminal);
+    // The 24-bit colours come from `palette`.
+    TerminalDisplay(const Font& font, bool keysFromTerminal, const Palette& palette);
     ~TerminalDisplay() override;
     TerminalDisplay(const TerminalDisplay&) = delete;
     TerminalDisplay& operator=(const TerminalDisplay&) = delete;

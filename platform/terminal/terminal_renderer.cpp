@@ -76,7 +76,8 @@ std::string enlargeMessage(TerminalSize size) {
            "; it is " + std::to_string(size.columns) + "x" + std::to_string(size.rows) + ".";
 }
 
-TerminalRenderer::TerminalRenderer(const Font& font, ColourDepth depth) : recognizer_(font), depth_(depth) {}
+TerminalRenderer::TerminalRenderer(const Font& font, ColourDepth depth, const Palette& palette)
+    : recognizer_(font), depth_(depth), palette_(palette) {}
 
 void TerminalRenderer::setPicture(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) {
     recognizeChangedCells(surface, seenKnown_ ? changed : ChangedCells::all());
@@ -281,7 +282,7 @@ bool TerminalRenderer::blankAhead(Position from, int cells) const {
 void TerminalRenderer::sendColour(std::string& out, std::uint8_t colour) {
     if (colour_ == colour) return;
     if (depth_ == ColourDepth::TrueColour) {
-        const Rgb& rgb = kPalette[colour];
+        const Rgb& rgb = palette_[colour];
         out += "\x1b[38;2;";
         appendNumber(out, rgb.red);
         out += ';';
@@ -321,7 +322,7 @@ void TerminalRenderer::setCursorVisible(std::string& out, bool visible) {
 // the terminal gives its cursor.
 void TerminalRenderer::sendCursorColour(std::string& out, std::uint8_t colour) {
     if (cursorColour_ == colour) return;
-    const Rgb& rgb = kPalette[colour];
+    const Rgb& rgb = palette_[colour];
     out += "\x1b]12;#";
     appendHexByte(out, rgb.red);
     appendHexByte(out, rgb.green);

@@ -59,7 +59,8 @@ inline constexpr std::string_view kKeyPromptWaitingMessage = "A key prompt waits
 
 class TerminalRenderer {
 public:
-    TerminalRenderer(const Font& font, ColourDepth depth);
+    // 24-bit colour shows the colours of `palette`; the 16 standard colours are the terminal's own.
+    TerminalRenderer(const Font& font, ColourDepth depth, const Palette& palette = kPalette);
 
     // The picture the terminal is to show from now on. Only the cells in `changed` are read: the
     // others hold the pixels of the last picture. The first picture is read whole.
@@ -103,6 +104,7 @@ private:
 
     CellRecognizer recognizer_;
     ColourDepth depth_;
+    const Palette& palette_;
     TerminalSize size_{};
     int rowOffset_ = 0;  // the picture's place in a larger terminal
     int columnOffset_ = 0;

@@ -37,7 +37,10 @@ bool readableNow(int fd) {
 }  // namespace
 
 WindowDisplay::WindowDisplay(const Font& font, const WindowSettings& settings)
-    : settings_(settings), font_(font), tone_(session_.toneFinishedEvent()) {
+    : settings_(settings),
+      font_(font),
+      window_(*settings.palette, settings.scaleRule),
+      tone_(session_.toneFinishedEvent()) {
     SDL_StartTextInput();
 }
 

@@ -8,6 +8,8 @@
 
 #include "platform/display.h"
 #include "platform/font.h"
+#include "platform/palette.h"
+#include "platform/picture_placement.h"
 #include "platform/posix/input_wait.h"
 
 namespace molvekan {
@@ -15,6 +17,8 @@ namespace molvekan {
 struct WindowSettings {
     bool keysFromWindow = true;       // false: the keys come from redirected standard input
     bool showsStandardOutput = true;  // false: standard output is redirected to a pipe or file
+    const Palette* palette = &kPalette;
+    ScaleRule scaleRule = ScaleRule::Fit;
 };
 
 struct OpenedWindow {

@@ -1,6 +1,6 @@
 #include "platform/window/window_picture.h"
 
-#include "platform/window/picture_placement.h"
+#include "platform/picture_placement.h"
 #include "platform/window/window_unavailable.h"
 
 namespace molvekan {
@@ -16,7 +16,7 @@ int openingScale() {
 
 }  // namespace
 
-WindowPicture::WindowPicture() {
+WindowPicture::WindowPicture(const Palette& palette, ScaleRule scaleRule) : scaleRule_(scaleRule) {
     const int scale = openingScale();
     window_.reset(SDL_CreateWindow("molvekan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSurfaceWidth * scale,
                                    kSurfaceHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
@@ -26,8 +26,8 @@ WindowPicture::WindowPicture() {
     if (!renderer_) throwWindowUnavailable("cannot draw into the window");
     SDL_PixelFormat* format = SDL_AllocFormat(kTextureFormat);
     if (format == nullptr) throwWindowUnavailable("cannot draw into the window");
-    for (std::size_t i = 0; i < kPalette.size(); ++i) {
-        colours_[i] = SDL_MapRGB(format, kPalette[i].red, kPalette[i].green, kPalette[i].blue);
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        colours_[i] = SDL_MapRGB(format, palette[i].red, palette[i].green, palette[i].blue);
     }
     SDL_FreeFormat(format);
     createTexture();
@@ -60,8 +60,10 @@ void WindowPicture::redraw() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    const PicturePlacement placement = placePicture(width, height);
-    const SDL_Rect target{placement.x, placement.y, placement.width(), placement.height()};
+    // A fractional scale is drawn nearest-neighbour (SDL's default), each picture pixel on whole
+    // screen pixels.
+    const PicturePlacement placement = placePicture(width, height, scaleRule_);
+    const SDL_Rect target{placement.x, placement.y, placement.width, placement.height};
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);

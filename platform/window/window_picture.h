@@ -1,8 +1,8 @@
 // The window itself and what it shows: titled "molvekan", resizable, never smaller than the
 // picture, first sized by the largest whole factor that fits the usable desktop area. The picture
-// goes through the palette into a streaming texture and is drawn at the fitting whole scale,
-// centred on black; it is sent to the screen only when it changed, or when the window needs it
-// drawn again (exposed, resized, its renderer reset).
+// goes through the palette into a streaming texture and is drawn where the scale rule places it
+// (picture_placement.h), centred on black; it is sent to the screen only when it changed, or when
+// the window needs it drawn again (exposed, resized, maximised, its renderer reset).
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+#include "platform/picture_placement.h"
 #include "platform/surface.h"
 
 namespace molvekan {
@@ -17,7 +18,7 @@ namespace molvekan {
 class WindowPicture {
 public:
     // The window opens hidden. Throws WindowUnavailable.
-    WindowPicture();
+    WindowPicture(const Palette& palette, ScaleRule scaleRule);
 
     void show();
     void hide();
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<SDL_Window, Destroy> window_;
     std::unique_ptr<SDL_Renderer, Destroy> renderer_;
     std::unique_ptr<SDL_Texture, Destroy> texture_;
+    ScaleRule scaleRule_;
     std::array<Uint32, 16> colours_{};  // the palette in the texture's pixel format
     Surface picture_;                   // what the texture holds
     bool visible_ = false;
