@@ -101,12 +101,17 @@ std::string notAFont(const std::filesystem::path& dir) {
 }
 std::string snapshotPrefix(const std::filesystem::path& dir) { return (dir / "s").string(); }
 std::string marksFile(const std::filesystem::path& dir) { return (dir / "m.gpx").string(); }
+// How the picture looks shows only on a window or a terminal (tested there); headless the run is the same.
+std::string wholeScale(const std::filesystem::path&) { return "whole"; }
+std::string daylightPalette(const std::filesystem::path&) { return "daylight"; }
 
 const std::vector<OptionCase> kOptionCases{
     {"display", noDesktop, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, 255, nullptr},
     {"font", notAFont, {}, 255, nullptr},
     {"snapshot", snapshotPrefix, {}, 0, "s0008.txt"},
     {"marks", marksFile, {}, 0, "m.gpx"},
+    {"scale", wholeScale, {}, 0, nullptr},
+    {"palette", daylightPalette, {}, 0, nullptr},
 };
 
 // The outcome of a run with the setting, its written file read back (a GPX file without its time).
