@@ -57,7 +57,7 @@ BENCHMARK(BM_SnapshotText);
 void BM_DecodeKeys(benchmark::State& state) {
     const std::string bytes = "54\r\x1b[D\x1b[3~\x1b[1;5C\xc3\xa4\xc2\xb0 abc\x1bOP";
     for (auto _ : state) {
-        molvekan::KeyDecoder decoder(molvekan::KeyDecoder::Newlines::TerminalStyle);
+        molvekan::KeyDecoder decoder(molvekan::KeyDecoder::Source::Terminal);
         decoder.feed(bytes);
         decoder.flush();
         while (auto key = decoder.next()) benchmark::DoNotOptimize(*key);

@@ -17,6 +17,10 @@ constexpr KeyTableEntry named(X key, std::uint8_t mods, A action, I insert = I::
     const auto k = static_cast<std::uint8_t>(key);
     return {{Key::Kind::Named, k, k, mods}, {action, insert}};
 }
+// One key exactly as the key sources name it.
+constexpr KeyTableEntry exactly(Key key, A action, I insert = I::Unchanged) {
+    return named(key.extended, key.modifiers, action, insert);
+}
 constexpr KeyTableEntry namedRange(X low, X high, std::uint8_t mods, A action) {
     return {{Key::Kind::Named, static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(high), mods},
             {action, I::Unchanged}};
@@ -49,14 +53,13 @@ constexpr std::array kKeyTable{
     byte(18, A::ToggleInsert, I::Toggle), named(X::Insert, kNone, A::ToggleInsert, I::Toggle),
     byte(9, A::Tab),
     byte(20, A::FunctionKeyLine),
-    byte(3, A::Break), named(X::Break, kNone, A::Break), named(X::Break, kCtrl, A::Break),
+    byte(3, A::Break), exactly(Key::ctrlBreak(), A::Break),
     byte(10, A::Nothing, I::Off),
     namedRange(X::F1, X::F12, kNone, A::Nothing),
     named(X::Up, kNone, A::Bell), named(X::Down, kNone, A::Bell),
     named(X::PageUp, kNone, A::Bell), named(X::PageDown, kNone, A::Bell),
     named(X::Home, kCtrl, A::Bell), named(X::PageUp, kCtrl, A::Bell), named(X::PageDown, kCtrl, A::Bell),
-    named(X::Tab, kShift, A::Bell), named(X::Ctrl2, kNone, A::Bell), named(X::Ctrl2, kCtrl, A::Bell),
-    named(X::PrintScreen, kCtrl, A::Bell),
+    named(X::Tab, kShift, A::Bell), exactly(Key::ctrl2(), A::Bell), exactly(Key::ctrlPrintScreen(), A::Bell),
     byte(7, A::Bell), byte(12, A::Bell), byte(30, A::Bell), byte(31, A::Bell),
     named(X::Letter, kAlt, A::Bell), named(X::TopRow, kAlt, A::Bell),
     namedRange(X::F1, X::F12, kAny, A::Bell),

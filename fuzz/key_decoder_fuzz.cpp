@@ -71,11 +71,11 @@ struct ReadLengths {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::uint8_t control = data[0];
-    const auto newlines = (control & 1) ? KeyDecoder::Newlines::TerminalStyle : KeyDecoder::Newlines::AllAreEnter;
+    const auto source = (control & 1) ? KeyDecoder::Source::Terminal : KeyDecoder::Source::Redirected;
     const bool flushBetweenReads = (control & 2) != 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    KeyDecoder whole(newlines);
+    KeyDecoder whole(source);
     whole.feed(bytes);
     whole.flush();
     require(!whole.holdsPartial());
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     drainInto(whole, wholeKeys);
     require(!whole.keyReady());
 
-    KeyDecoder split(newlines);
+    KeyDecoder split(source);
     std::vector<Key> splitKeys;
     ReadLengths lengths{control};
     for (std::size_t at = 0; at < bytes.size();) {

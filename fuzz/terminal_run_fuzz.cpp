@@ -102,7 +102,7 @@ private:
 };
 
 std::vector<Key> keysOf(std::string_view bytes) {
-    KeyDecoder decoder(KeyDecoder::Newlines::TerminalStyle);
+    KeyDecoder decoder(KeyDecoder::Source::Terminal);
     decoder.feed(bytes);
     decoder.flush();
     std::vector<Key> keys;

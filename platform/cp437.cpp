@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/utf8.h"
+
 namespace molvekan {
 
 // clang-format off
@@ -73,36 +75,6 @@ std::optional<std::uint8_t> typedCharacterToCp437(char32_t codePoint) {
     const auto byte = unicodeToCp437(codePoint);
     if (!byte || *byte < 32) return std::nullopt;
     return byte;
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(bytes[at++]);
-    const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0) return std::nullopt;
-    char32_t cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (at >= bytes.size() || (static_cast<unsigned char>(bytes[at]) & 0xC0) != 0x80) return std::nullopt;
-        cp = (cp << 6) | (static_cast<unsigned char>(bytes[at++]) & 0x3F);
-    }
-    return cp;
 }
 
 std::string utf8ToCp437(std::string_view utf8) {

@@ -20,14 +20,7 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t codePoint);
 // control key, so it gives nothing, like a character the code page lacks.
 std::optional<std::uint8_t> typedCharacterToCp437(char32_t codePoint);
 
-// Reads one UTF-8 character at `at` and moves past it; nothing (and one byte on) when the bytes
-// there are no well-formed character.
-std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& at);
-
-// Appends the UTF-8 form of a code point.
-void appendUtf8(std::string& out, char32_t codePoint);
-
-// A UTF-8 text as code page 437 bytes; characters the code page lacks are left out.
+// A UTF-8 text as code page 437 bytes; characters the code page lacks, and malformed bytes, are left out.
 std::string utf8ToCp437(std::string_view utf8);
 
 // Code page 437 bytes as UTF-8.

@@ -1,10 +1,12 @@
 #include "platform/font.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace molvekan {
 namespace {
@@ -154,6 +156,36 @@ std::optional<std::size_t> glyphFor(const PsfLayout& layout, std::size_t byte) {
     return byte < layout.glyphCount ? std::optional(byte) : std::nullopt;
 }
 
+// The bytes as hexadecimal numbers, runs of neighbours as ranges: "0x41, 0x80-0xFF".
+std::string byteRanges(const std::vector<std::size_t>& bytes) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size();) {
+        std::size_t last = i;
+        while (last + 1 < bytes.size() && bytes[last + 1] == bytes[last] + 1) ++last;
+        char range[16];
+        if (last == i) {
+            std::snprintf(range, sizeof range, "0x%02zX", bytes[i]);
+        } else {
+            std::snprintf(range, sizeof range, "0x%02zX-0x%02zX", bytes[i], bytes[last]);
+        }
+        text += (text.empty() ? "" : ", ") + std::string(range);
+        i = last + 1;
+    }
+    return text;
+}
+
+// Every byte the console can write needs its glyph: a font without some would show those
+// characters as nothing at all. Byte 0 is the blank it always is; no Unicode table names it.
+void requireEveryByte(const PsfLayout& layout) {
+    std::vector<std::size_t> missing;
+    for (std::size_t byte = 1; byte < 256; ++byte) {
+        if (!glyphFor(layout, byte)) missing.push_back(byte);
+    }
+    if (missing.empty()) return;
+    throw FontError("no glyph for " + std::to_string(missing.size()) + " of the 255 code page 437 characters: byte" +
+                    (missing.size() == 1 ? " " : "s ") + byteRanges(missing));
+}
+
 }  // namespace
 
 Font parsePsfFont(const std::vector<std::uint8_t>& d) {
@@ -165,6 +197,7 @@ Font parsePsfFont(const std::vector<std::uint8_t>& d) {
     } else {
         throw FontError("not a PSF font");
     }
+    requireEveryByte(layout);
     Font font;
     for (std::size_t byte = 1; byte < 256; ++byte) {
         if (const auto g = glyphFor(layout, byte)) {

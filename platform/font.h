@@ -23,7 +23,9 @@ struct FontError : std::runtime_error {
 
 // Parses PSF data (already decompressed). Throws FontError, saying what is wrong, when it is no
 // 8x16 PSF font: a PSF2 without glyphs, with glyph data overlapping its header or reaching past
-// the end is refused. The work grows with the data's size alone: the Unicode table is read once.
+// the end is refused, and so is a font that lacks the glyph of any of the code page's bytes 1 to
+// 255 (its glyphs cut short, its Unicode table naming too few); the message lists those bytes.
+// The work grows with the data's size alone: the Unicode table is read once.
 Font parsePsfFont(const std::vector<std::uint8_t>& data);
 
 }  // namespace molvekan

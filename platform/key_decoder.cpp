@@ -19,8 +19,6 @@ using modifier::kShift;
 
 constexpr Key character(std::uint8_t byte) { return Key::character(byte); }
 constexpr Key named(ExtendedKey key, std::uint8_t modifiers = modifier::kNone) { return Key::named(key, modifiers); }
-// Alt with a letter or a top-row key: the key itself goes in Key::byte.
-constexpr Key altWith(ExtendedKey key, std::uint8_t byte) { return Key{Key::Kind::Named, byte, key, kAlt}; }
 
 // The sequence a final byte closes.
 enum class Form : std::uint8_t { Csi, Ss3, LinuxConsole };
@@ -125,36 +123,12 @@ constexpr auto kNumberedFinals = std::to_array<NumberedFinal>({
     {'@', static_cast<std::uint8_t>(kCtrl | kShift)},
 });
 
-// The lead bytes of well-formed UTF-8 and the range each allows for the byte after it; the
-// narrower ranges keep out overlong forms, surrogates and code points beyond U+10FFFF.
-struct Utf8Lead {
-    std::uint8_t first;
-    std::uint8_t last;
-    std::uint8_t continuations;
-    std::uint8_t nextLow;
-    std::uint8_t nextHigh;
-};
-
-constexpr auto kUtf8Leads = std::to_array<Utf8Lead>({
-    {0xC2, 0xDF, 1, 0x80, 0xBF},
-    {0xE0, 0xE0, 2, 0xA0, 0xBF},
-    {0xE1, 0xEC, 2, 0x80, 0xBF},
-    {0xED, 0xED, 2, 0x80, 0x9F},
-    {0xEE, 0xEF, 2, 0x80, 0xBF},
-    {0xF0, 0xF0, 3, 0x90, 0xBF},
-    {0xF1, 0xF3, 3, 0x80, 0xBF},
-    {0xF4, 0xF4, 3, 0x80, 0x8F},
-});
-
 // Bytes that are keys on their own, outside of ESC, newlines and UTF-8.
 Key plainKey(std::uint8_t byte) {
-    if (byte == 0) return named(ExtendedKey::Ctrl2);
+    if (byte == 0) return Key::ctrl2();
     if (byte == 127) return character(kBackspace);
     return character(byte);
 }
-
-bool isLetter(std::uint8_t byte) { return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z'); }
-bool isTopRowKey(std::uint8_t byte) { return (byte >= '0' && byte <= '9') || byte == '-' || byte == '='; }
 
 bool isParameterByte(std::uint8_t byte) { return byte >= 0x30 && byte <= 0x3F; }
 bool isIntermediateByte(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x2F; }
@@ -241,7 +215,7 @@ std::optional<Key> sequenceKey(Form form, std::uint8_t finalByte, ParameterList 
 
 }  // namespace
 
-KeyDecoder::KeyDecoder(Newlines newlines) : newlines_(newlines) {}
+KeyDecoder::KeyDecoder(Source source) : source_(source) {}
 
 void KeyDecoder::feed(std::string_view bytes) {
     for (const char c : bytes) step(static_cast<std::uint8_t>(c));
@@ -271,13 +245,13 @@ void KeyDecoder::step(std::uint8_t byte) {
 void KeyDecoder::onGround(std::uint8_t byte) {
     // The LF of a CR LF pair is part of the Enter its CR gave, even when it comes in a later read.
     const bool endsCrLf = afterCarriageReturn_ && byte == '\n';
-    afterCarriageReturn_ = byte == '\r' && newlines_ == Newlines::AllAreEnter;
+    afterCarriageReturn_ = byte == '\r' && source_ == Source::Redirected;
     if (byte == kEsc) {
         state_ = State::Escape;
     } else if (byte >= 0x80) {
         beginUtf8(byte);
     } else if (byte == '\n') {
-        if (newlines_ == Newlines::TerminalStyle) {
+        if (source_ == Source::Terminal) {
             keys_.push_back(character(kCtrlJ));
         } else if (!endsCrLf) {
             keys_.push_back(character(kEnter));
@@ -292,11 +266,8 @@ void KeyDecoder::onEscape(std::uint8_t byte) {
         beginSequence(State::Csi);
     } else if (byte == 'O') {
         beginSequence(State::Ss3);
-    } else if (isLetter(byte)) {
-        keys_.push_back(altWith(ExtendedKey::Letter, byte));
-        state_ = State::Ground;
-    } else if (isTopRowKey(byte)) {
-        keys_.push_back(altWith(ExtendedKey::TopRow, byte));
+    } else if (const auto alt = Key::altWith(byte); alt && source_ == Source::Terminal) {
+        keys_.push_back(*alt);
         state_ = State::Ground;
     } else {
         abandon();
@@ -377,38 +348,29 @@ void KeyDecoder::onMouseReport() {
 }
 
 void KeyDecoder::beginUtf8(std::uint8_t lead) {
-    const auto found = std::find_if(kUtf8Leads.begin(), kUtf8Leads.end(),
-                                    [&](const Utf8Lead& l) { return lead >= l.first && lead <= l.last; });
-    if (found == kUtf8Leads.end()) {
+    if (partial_.start(lead) == Utf8Reader::Step::Malformed) {
         keys_.push_back(character(lead));
         return;
     }
     state_ = State::Utf8;
-    partial_ = PartialCharacter{};
-    partial_.bytes[0] = lead;
-    partial_.held = 1;
-    partial_.missing = found->continuations;
-    partial_.nextLow = found->nextLow;
-    partial_.nextHigh = found->nextHigh;
-    partial_.codePoint = lead & (0x7Fu >> (found->continuations + 1));
 }
 
 void KeyDecoder::onUtf8(std::uint8_t byte) {
-    PartialCharacter& c = partial_;
-    if (byte < c.nextLow || byte > c.nextHigh) {
-        abandon();
-        step(byte);
-        return;
+    switch (partial_.add(byte)) {
+        case Utf8Reader::Step::NeedMore: return;
+        case Utf8Reader::Step::Complete:
+            state_ = State::Ground;
+            characterTyped(partial_.codePoint());
+            return;
+        case Utf8Reader::Step::Malformed:
+            abandon();
+            step(byte);
+            return;
     }
-    c.codePoint = (c.codePoint << 6) | (byte & 0x3Fu);
-    c.nextLow = 0x80;
-    c.nextHigh = 0xBF;
-    if (--c.missing > 0) {
-        c.bytes[c.held++] = byte;
-        return;
-    }
-    state_ = State::Ground;
-    if (const auto cp437 = typedCharacterToCp437(c.codePoint)) keys_.push_back(character(*cp437));
+}
+
+void KeyDecoder::characterTyped(char32_t codePoint) {
+    if (const auto cp437 = typedCharacterToCp437(codePoint)) keys_.push_back(character(*cp437));
 }
 
 void KeyDecoder::abandon() {
@@ -421,12 +383,16 @@ void KeyDecoder::abandon() {
             }
             break;
         case State::Ss3:
-            if (!parameters_.any()) keys_.push_back(altWith(ExtendedKey::Letter, 'O'));
+            if (parameters_.any()) break;
+            if (source_ == Source::Terminal) {
+                keys_.push_back(*Key::altWith('O'));
+            } else {
+                keys_.push_back(character(kEsc));
+                keys_.push_back(character('O'));
+            }
             break;
         case State::Utf8:
-            for (std::uint8_t i = 0; i < partial_.held; ++i) {
-                keys_.push_back(character(partial_.bytes[i]));
-            }
+            for (const std::uint8_t byte : partial_.held()) keys_.push_back(character(byte));
             break;
         case State::Ground:
         case State::LinuxFunction:

@@ -4,9 +4,13 @@
 // Bytes may arrive split across reads: a partial sequence or character is held until the rest
 // comes or flush() says no more follows. No byte of an escape sequence ever comes out as typed.
 //
-// Single bytes: 0 is Ctrl-2; 8 and 127 are Backspace (8); 13 is Enter; 10 is Enter or Ctrl-J, and
-// CR LF is one Enter, by the Newlines mode; the other bytes 1..31 are themselves. A lone ESC is Esc
-// (27) once a byte follows that cannot continue it, or on flush(). Valid UTF-8 gives the code page
+// Two sources: a terminal's keyboard, and redirected input (standard input a pipe or a file, which
+// a script writes: it has no timing that could tell Esc typed before a key from Alt with it).
+//
+// Single bytes: 0 is Ctrl-2; 8 and 127 are Backspace (8); 13 is Enter; 10 is Enter (redirected,
+// where CR LF is one Enter too) or Ctrl-J (terminal); the other bytes 1..31 are themselves. A lone
+// ESC is Esc (27) once a byte follows that cannot continue it, or on flush(); in redirected input
+// every byte after ESC but [ and O cannot. Well-formed UTF-8 gives the code page
 // 437 byte of its character, or nothing when the code page lacks it or puts it below byte 32 ("§",
 // "♪": typed, they must not act as the control keys of those bytes); a byte that is not part of
 // valid UTF-8 is its own code page 437 character.
@@ -28,8 +32,9 @@
 //                                        Ctrl-PgUp
 //   CSI n $, CSI n ^, CSI n @            rxvt: CSI n ~ with Shift, with Ctrl, with Ctrl and Shift
 //   SS3 M, SS3 j..y, SS3 X               the keypad in application mode: Enter, * + , - . / 0..9, =
-//   ESC a..z, ESC A..Z                   Alt with the letter (ESC O: when no SS3 comes of it)
-//   ESC 1..9 0 - =                       Alt with the top-row key
+//   ESC a..z, ESC A..Z                   terminal: Alt with the letter (ESC O: when no SS3 comes of
+//                                        it); redirected: Esc, then the letter
+//   ESC 1..9 0 - =                       terminal: Alt with the top-row key; redirected: Esc, then the key
 //   CSI 200~, CSI 201~                   bracketed paste markers: dropped, the pasted bytes are typed
 //   CSI M b x y, CSI < ... M or m        mouse reports: swallowed
 //   CSI I, CSI O                         focus reports: swallowed
@@ -45,19 +50,21 @@
 #include <string_view>
 
 #include "platform/key.h"
+#include "platform/utf8.h"
 
 namespace molvekan {
 
 class KeyDecoder {
 public:
-    // Standard input: LF, CR and CR LF are each one Enter. Terminal: CR is Enter, LF is Ctrl-J.
-    enum class Newlines { AllAreEnter, TerminalStyle };
+    // Redirected: LF, CR and CR LF are each one Enter, ESC is never Alt. Terminal: CR is Enter, LF is
+    // Ctrl-J, ESC and a letter or top-row key is Alt with it.
+    enum class Source { Redirected, Terminal };
 
     // How long held bytes wait for the rest of their sequence before flush() is due: a lone ESC
     // is the Esc key only when nothing follows within this time.
     static constexpr int kSequenceWaitMs = 50;
 
-    explicit KeyDecoder(Newlines newlines);
+    explicit KeyDecoder(Source source);
 
     void feed(std::string_view bytes);
     // The next complete key, if one is ready.
@@ -82,16 +89,6 @@ private:
         void add(std::uint8_t parameterByte);
     };
 
-    // A UTF-8 character whose continuation bytes are still to come.
-    struct PartialCharacter {
-        std::array<std::uint8_t, 3> bytes{};  // the lead byte and the continuations so far
-        std::uint8_t held = 0;
-        std::uint8_t missing = 0;
-        std::uint8_t nextLow = 0x80;  // the range the next continuation byte must fall in
-        std::uint8_t nextHigh = 0xBF;
-        char32_t codePoint = 0;
-    };
-
     void step(std::uint8_t byte);
     void onGround(std::uint8_t byte);
     void onEscape(std::uint8_t byte);
@@ -101,15 +98,16 @@ private:
     void onUtf8(std::uint8_t byte);
     void beginSequence(State state);
     void beginUtf8(std::uint8_t lead);
+    void characterTyped(char32_t codePoint);
     void finishSequence(std::uint8_t finalByte);
     // Ends what is held: an ESC or introducer with nothing after it becomes keys, a begun sequence
     // is swallowed, the bytes of a cut UTF-8 character are their own code page 437 characters.
     void abandon();
 
-    Newlines newlines_;
+    Source source_;
     State state_ = State::Ground;
     Parameters parameters_;
-    PartialCharacter partial_;
+    Utf8Reader partial_;  // a character whose continuation bytes are still to come
     std::uint8_t mouseBytesLeft_ = 0;
     bool afterCarriageReturn_ = false;
     std::deque<Key> keys_;

@@ -2,23 +2,18 @@
 
 #include <cstdio>
 
-#include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace molvekan {
 namespace {
 
 bool isControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
-bool isSurrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
 
-// The length of the printable character at `at` when its bytes are its one shortest UTF-8 form,
-// else 0.
+// The length of the well-formed printable character at `at`, else 0.
 std::size_t printableCharacterAt(std::string_view text, std::size_t at) {
     std::size_t end = at;
     const auto cp = decodeUtf8(text, end);
-    if (!cp || isControl(*cp) || isSurrogate(*cp) || *cp > 0x10FFFF) return 0;
-    std::string shortest;
-    appendUtf8(shortest, *cp);
-    return text.substr(at, end - at) == shortest ? shortest.size() : 0;
+    return cp && !isControl(*cp) ? end - at : 0;
 }
 
 }  // namespace

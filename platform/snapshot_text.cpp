@@ -1,6 +1,6 @@
 #include "platform/snapshot_text.h"
 
-#include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace molvekan {
 

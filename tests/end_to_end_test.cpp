@@ -101,24 +101,36 @@ TEST(EndToEndTest, TheEndOfTheInputIsInputPastEndOfFileWithStatus62) {
     EXPECT_EQ(formPart(run.row(3, 23)), "(0)   54 °   0.00 ' N ? ___ °  __.__ ' E ");
 }
 
-TEST(EndToEndTest, TypedUtf8AndEscapeSequencesArriveAsKeys) {
-    // "5x", Left, Del (ESC [ 3 ~), then "4" and an Enter: the x is gone.
-    const ProgramRun run = runProgramHeadless("5x\x1b[D\x1b[3~4\n");
+// Bytes typed for the start latitude that all come to the entry 54.
+struct TypedLine {
+    const char* what;
+    const char* bytes;
+};
+
+class TypedLineTest : public ::testing::TestWithParam<TypedLine> {};
+
+TEST_P(TypedLineTest, IsTheEntry54) {
+    const ProgramRun run = runProgramHeadless(GetParam().bytes);
     EXPECT_EQ(run.exitStatus, 62);
     ASSERT_GE(run.snapshotTexts.size(), 2u);
     EXPECT_EQ(formPart(run.row(2, 23)).substr(0, 8), "(0)   54");
 }
 
-TEST(EndToEndTest, TypedCharactersBelowByte32AreNotTheirControlKeys) {
-    // The note (byte 13) is no Enter, the section sign (byte 21) clears nothing, the heart
-    // (byte 3) breaks nothing: the line stays "54" until the real Enter.
-    const ProgramRun run = runProgramHeadless(
-        "5\xe2\x99\xaa\xc2\xa7\xe2\x99\xa5"
-        "4\n");
-    EXPECT_EQ(run.exitStatus, 62);
-    ASSERT_GE(run.snapshotTexts.size(), 2u);
-    EXPECT_EQ(formPart(run.row(2, 23)).substr(0, 8), "(0)   54");
-}
+INSTANTIATE_TEST_SUITE_P(Keys, TypedLineTest,
+                         ::testing::Values(
+                             // "5x", Left, Del (ESC [ 3 ~), then "4" and an Enter: the x is gone.
+                             TypedLine{"EscapeSequencesArriveAsKeys", "5x\x1b[D\x1b[3~4\n"},
+                             // 9, 9, Esc (which clears the line), 5, 4: a script has no timing that would make ESC 5
+                             // Alt-5, as a terminal's keyboard does.
+                             TypedLine{"EscBeforeADigitIsEscAndThenTheDigit",
+                                       "99\x1b"
+                                       "54\n"},
+                             // The note (byte 13) is no Enter, the section sign (byte 21) clears nothing, the heart
+                             // (byte 3) breaks nothing: the line stays "54" until the real Enter.
+                             TypedLine{"CharactersBelowByte32AreNotTheirControlKeys",
+                                       "5\xe2\x99\xaa\xc2\xa7\xe2\x99\xa5"
+                                       "4\n"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(EndToEndTest, AMissingFontIsAStartUpFailureThatNamesThePackage) {
     const ProgramRun run = runProgramHeadless("", {{"MOLVEKAN_FONT", "/nonexistent/font.psf.gz"}});

@@ -1,41 +1,24 @@
 // The PSF font loader: both formats, gzip, glyphs placed by the Unicode table, and the failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/cp437.h"
 #include "platform/native/font_file.h"
+#include "platform/utf8.h"
 #include "tests/support/psf_builder.h"
 #include "tests/support/scratch_directory.h"
 
 namespace molvekan::testing {
 namespace {
 
-// A PSF2 font whose glyph 0 stands for 'A' and glyph 1 for the degree sign (and a sequence to skip).
-std::vector<std::uint8_t> smallPsf2() {
-    return psf2Font({.glyphCount = 2}, {patternOf(10), patternOf(20)}, {'A', 0xFF, 0xC2, 0xB0, 0xFE, 'x', 0xFF});
-}
-
-// A PSF1 font of 256 glyphs in reversed order with a table saying so.
-std::vector<std::uint8_t> reversedPsf1() {
-    std::vector<std::uint8_t> d{0x36, 0x04, 0x02, 16};
-    for (int g = 0; g < 256; ++g) {
-        const Glyph p = patternOf(static_cast<std::uint8_t>(255 - g));
-        d.insert(d.end(), p.begin(), p.end());
-    }
-    for (int g = 0; g < 256; ++g) {
-        const char32_t cp = kCp437ToUnicode[static_cast<std::size_t>(255 - g)];
-        d.push_back(static_cast<std::uint8_t>(cp & 0xFF));
-        d.push_back(static_cast<std::uint8_t>(cp >> 8));
-        d.push_back(0xFF);
-        d.push_back(0xFF);
-    }
-    return d;
-}
-
 TEST(FontTest, Psf2GlyphsArePlacedByTheirUnicodeCharacters) {
-    const Font font = parsePsfFont(smallPsf2());
-    EXPECT_EQ(font.glyphs['A'], patternOf(10));
-    EXPECT_EQ(font.glyphs[248], patternOf(20));
-    EXPECT_EQ(font.glyphs['x'], Glyph{}) << "a character named only in a sequence has no glyph";
+    const Font font = parsePsfFont(reversedPsf2());
+    EXPECT_EQ(font.glyphs[1], patternOf(1));
+    EXPECT_EQ(font.glyphs['A'], patternOf('A'));
+    EXPECT_EQ(font.glyphs[248], patternOf(248));
+    EXPECT_EQ(font.glyphs[255], patternOf(255));
 }
 
 TEST(FontTest, Psf1GlyphsArePlacedByTheirUnicodeCharacters) {
@@ -50,9 +33,6 @@ TEST(FontTest, RefusesWhatIsNoEightBySixteenPsfFont) {
     std::vector<std::uint8_t> tall = reversedPsf1();
     tall[3] = 14;
     EXPECT_THROW(parsePsfFont(tall), FontError);
-    std::vector<std::uint8_t> cut = reversedPsf1();
-    cut.resize(100);
-    EXPECT_THROW(parsePsfFont(cut), FontError);
 }
 
 TEST(FontTest, ReadsGzipCompressedFilesAndNamesTheFileOnFailure) {
@@ -69,17 +49,94 @@ TEST(FontTest, ReadsGzipCompressedFilesAndNamesTheFileOnFailure) {
     }
 }
 
-TEST(FontTest, TheFirstGlyphThatNamesACharacterDrawsIt) {
-    // Glyph 0 names 'B' late in a long list, glyph 1 names it again, glyph 2 names 'C' twice.
+// The table of glyphs named in turn by these entries, then 256 more naming every byte's character.
+std::vector<std::uint8_t> psf2NamingFirst(const std::vector<std::string>& entries) {
+    std::vector<std::uint8_t> table;
+    std::vector<Glyph> glyphs;
+    for (const std::string& entry : entries) {
+        table.insert(table.end(), entry.begin(), entry.end());
+        table.push_back(0xFF);
+        glyphs.push_back(patternOf(static_cast<std::uint8_t>(200 + glyphs.size())));
+    }
+    const std::vector<std::uint8_t> all = reversedPsf2();
+    glyphs.resize(glyphs.size() + 256, patternOf(0));
+    table.insert(table.end(), all.begin() + 32 + 256 * 16, all.end());
+    return psf2Font({.glyphCount = static_cast<std::uint32_t>(glyphs.size())}, glyphs, table);
+}
+
+TEST(FontTest, TheFirstGlyphThatNamesACharacterDrawsItAndSequencesNameNone) {
+    // Glyph 0 names 'B' late in a long list, glyph 1 names it again, glyph 2 names 'C' twice,
+    // glyph 3 names 'D' only in a sequence (D and a combining mark).
     std::string names;
     for (char32_t cp = 0x4E00; cp < 0x4E00 + 2000; ++cp) appendUtf8(names, cp);
-    std::vector<std::uint8_t> table(names.begin(), names.end());
-    table.insert(table.end(), {'B', 0xFF, 'B', 0xFF, 'C', 'C', 0xFF});
-    const Font font = parsePsfFont(psf2Font({.glyphCount = 3}, {patternOf(1), patternOf(2), patternOf(3)}, table));
-    EXPECT_EQ(font.glyphs['B'], patternOf(1));
-    EXPECT_EQ(font.glyphs['C'], patternOf(3));
-    EXPECT_EQ(font.glyphs['A'], Glyph{});
+    const Font font = parsePsfFont(psf2NamingFirst({names + "B", "B", "CC",
+                                                    "\xFE"
+                                                    "D\xCC\x88"}));
+    EXPECT_EQ(font.glyphs['B'], patternOf(200));
+    EXPECT_EQ(font.glyphs['C'], patternOf(202));
+    EXPECT_EQ(font.glyphs['D'], patternOf(0)) << "from the glyph that names it alone, not the sequence's";
 }
+
+// A font without the glyph of some byte is refused, and the message lists the bytes.
+struct IncompleteFont {
+    const char* what;
+    std::function<std::vector<std::uint8_t>()> make;
+    const char* refusal;
+};
+
+class IncompleteFontTest : public ::testing::TestWithParam<IncompleteFont> {};
+
+TEST_P(IncompleteFontTest, IsRefusedNamingTheMissingBytes) {
+    try {
+        parsePsfFont(GetParam().make());
+        ADD_FAILURE() << "an incomplete font was taken";
+    } catch (const FontError& e) {
+        EXPECT_STREQ(e.what(), GetParam().refusal);
+    }
+}
+
+// The reversed font with the table entries of these bytes' glyphs left empty.
+std::vector<std::uint8_t> psf2Without(std::initializer_list<int> bytes) {
+    std::vector<Glyph> glyphs;
+    std::string table;
+    for (int g = 0; g < 256; ++g) {
+        glyphs.push_back(patternOf(static_cast<std::uint8_t>(255 - g)));
+        if (std::find(bytes.begin(), bytes.end(), 255 - g) == bytes.end())
+            appendUtf8(table, kCp437ToUnicode[static_cast<std::size_t>(255 - g)]);
+        table += '\xFF';
+    }
+    return psf2Font({.glyphCount = 256}, glyphs, std::vector<std::uint8_t>(table.begin(), table.end()));
+}
+
+std::vector<std::uint8_t> psf1WithTableCutAfter(std::size_t entries) {
+    std::vector<std::uint8_t> font = reversedPsf1();
+    font.resize(4 + 256 * 16 + 4 * entries);
+    return font;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, IncompleteFontTest,
+    ::testing::Values(IncompleteFont{"OneByteUnnamed", [] { return psf2Without({0xDB}); },
+                                     "no glyph for 1 of the 255 code page 437 characters: byte 0xDB"},
+                      IncompleteFont{"SomeBytesUnnamed",
+                                     [] {
+                                         return psf2Without({0x41, 0x7F, 0x80, 0xFF});
+                                     },
+                                     "no glyph for 4 of the 255 code page 437 characters: bytes 0x41, 0x7F-0x80, 0xFF"},
+                      IncompleteFont{"Psf1TableCut", [] { return psf1WithTableCutAfter(100); },
+                                     "no glyph for 155 of the 255 code page 437 characters: bytes 0x01-0x9B"},
+                      IncompleteFont{
+                          "Psf2WithoutTableAndTooFewGlyphs",
+                          [] { return psf2Font({.flags = 0, .glyphCount = 128}, std::vector<Glyph>(128), {}); },
+                          "no glyph for 128 of the 255 code page 437 characters: bytes 0x80-0xFF"},
+                      IncompleteFont{"Psf1GlyphsCut",
+                                     [] {
+                                         std::vector<std::uint8_t> font = reversedPsf1();
+                                         font.resize(3000);
+                                         return font;
+                                     },
+                                     "the PSF1 font is cut short"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 struct BrokenPsf2 {
     const char* what;

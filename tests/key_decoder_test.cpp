@@ -23,7 +23,7 @@ void PrintTo(const Key& key, std::ostream* out) {
 
 namespace {
 
-using Newlines = KeyDecoder::Newlines;
+using Source = KeyDecoder::Source;
 using Keys = std::vector<Key>;
 using modifier::kAlt;
 using modifier::kCtrl;
@@ -42,15 +42,15 @@ Keys drain(KeyDecoder& decoder) {
     return keys;
 }
 
-Keys decodeWhole(std::string_view bytes, Newlines newlines) {
-    KeyDecoder decoder(newlines);
+Keys decodeWhole(std::string_view bytes, Source source) {
+    KeyDecoder decoder(source);
     decoder.feed(bytes);
     decoder.flush();
     return drain(decoder);
 }
 
-Keys decodeByteByByte(std::string_view bytes, Newlines newlines) {
-    KeyDecoder decoder(newlines);
+Keys decodeByteByByte(std::string_view bytes, Source source) {
+    KeyDecoder decoder(source);
     for (const char c : bytes) decoder.feed(std::string_view(&c, 1));
     decoder.flush();
     return drain(decoder);
@@ -76,7 +76,7 @@ struct Case {
     Keys keys;
 };
 
-// The same in both newline modes. A trailing "x" after a sequence shows that it ended where it
+// The same from both sources. A trailing "x" after a sequence shows that it ended where it
 // should: nothing of it leaks, and the next byte is not eaten.
 // clang-format off
 const std::vector<Case> kCases = {
@@ -84,22 +84,14 @@ const std::vector<Case> kCases = {
     {"a~ ", {ch('a'), ch('~'), ch(' ')}},
     {"\x01\x03\x09\x1c\x1d\x1e\x1f", {ch(1), ch(3), ch(9), ch(28), ch(29), ch(30), ch(31)}},
     {"\x08\x7f", {ch(8), ch(8)}},
-    {std::string("\0", 1), {ext(ExtendedKey::Ctrl2)}},
+    {std::string("\0", 1), {ext(ExtendedKey::Ctrl2, kCtrl)}},
     // ESC on its own and with a key
     {"\x1b", {kEsc}},
     {"\x1b!", {kEsc, ch('!')}},
     {"\x1b\r", {kEsc, kEnter}},
     {"\x1b\x1b", {kEsc, kEsc}},
-    {"\x1b\x1bx", {kEsc, alt(ExtendedKey::Letter, 'x')}},
     {"\x1b\xc3\xa4", {kEsc, ch(0x84)}},
-    {"\x1bx", {alt(ExtendedKey::Letter, 'x')}},
-    {"\x1bQ", {alt(ExtendedKey::Letter, 'Q')}},
-    {"\x1bO", {alt(ExtendedKey::Letter, 'O')}},
-    {"\x1bO\r", {alt(ExtendedKey::Letter, 'O'), kEnter}},
     {"\x1b[", {kEsc, ch('[')}},
-    {"\x1b" "1", {alt(ExtendedKey::TopRow, '1')}},
-    {"\x1b" "0\x1b-\x1b=", {alt(ExtendedKey::TopRow, '0'), alt(ExtendedKey::TopRow, '-'),
-                            alt(ExtendedKey::TopRow, '=')}},
     // Cursor keys
     {"\x1b[A\x1b[B\x1b[C\x1b[D", {ext(ExtendedKey::Up), ext(ExtendedKey::Down), ext(ExtendedKey::Right),
                                   ext(ExtendedKey::Left)}},
@@ -205,30 +197,32 @@ const std::vector<Case> kCases = {
 };
 // clang-format on
 
-TEST(KeyDecoder, EachSequenceGivesItsKeysInBothNewlineModes) {
+TEST(KeyDecoder, EachSequenceGivesItsKeysFromBothSources) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(visible(c.bytes));
-        EXPECT_EQ(decodeWhole(c.bytes, Newlines::AllAreEnter), c.keys);
-        EXPECT_EQ(decodeWhole(c.bytes, Newlines::TerminalStyle), c.keys);
+        EXPECT_EQ(decodeWhole(c.bytes, Source::Redirected), c.keys);
+        EXPECT_EQ(decodeWhole(c.bytes, Source::Terminal), c.keys);
     }
 }
 
 TEST(KeyDecoder, FedOneByteAtATimeGivesTheSameKeys) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(visible(c.bytes));
-        EXPECT_EQ(decodeByteByByte(c.bytes, Newlines::AllAreEnter), c.keys);
+        EXPECT_EQ(decodeByteByByte(c.bytes, Source::Redirected), c.keys);
     }
 }
 
-struct NewlineCase {
+struct SourceCase {
     std::string bytes;
-    Keys standardInput;
+    Keys redirected;
     Keys terminal;
 };
 
-TEST(KeyDecoder, NewlinesByMode) {
+// Newlines, and ESC before a key: Alt with it from a terminal's keyboard, where the key comes at
+// once; Esc and then the key from a script, which has no timing to tell the two apart.
+TEST(KeyDecoder, NewlinesAndAltKeysBySource) {
     const Key ctrlJ = ch(10);
-    const std::vector<NewlineCase> cases = {
+    const std::vector<SourceCase> cases = {
         {"\n", {kEnter}, {ctrlJ}},
         {"\r", {kEnter}, {kEnter}},
         {"\r\n", {kEnter}, {kEnter, ctrlJ}},
@@ -239,17 +233,36 @@ TEST(KeyDecoder, NewlinesByMode) {
         {"\r\x1b[A\n", {kEnter, ext(ExtendedKey::Up), kEnter}, {kEnter, ext(ExtendedKey::Up), ctrlJ}},
         {"\x1b\n", {kEsc, kEnter}, {kEsc, ctrlJ}},
         {"\x1b[1;\n", {kEnter}, {ctrlJ}},
+        {"99\x1b"
+         "54\n",
+         {ch('9'), ch('9'), kEsc, ch('5'), ch('4'), kEnter},
+         {ch('9'), ch('9'), alt(ExtendedKey::TopRow, '5'), ch('4'), ctrlJ}},
+        {"\x1bx", {kEsc, ch('x')}, {alt(ExtendedKey::Letter, 'x')}},
+        {"\x1bQ", {kEsc, ch('Q')}, {alt(ExtendedKey::Letter, 'Q')}},
+        {"\x1b\x1bx", {kEsc, kEsc, ch('x')}, {kEsc, alt(ExtendedKey::Letter, 'x')}},
+        {"\x1bO", {kEsc, ch('O')}, {alt(ExtendedKey::Letter, 'O')}},
+        {"\x1bO\r", {kEsc, ch('O'), kEnter}, {alt(ExtendedKey::Letter, 'O'), kEnter}},
+        {"\x1bOA", {ext(ExtendedKey::Up)}, {ext(ExtendedKey::Up)}},
+        {"\x1b"
+         "1",
+         {kEsc, ch('1')},
+         {alt(ExtendedKey::TopRow, '1')}},
+        {"\x1b"
+         "0\x1b-\x1b=",
+         {kEsc, ch('0'), kEsc, ch('-'), kEsc, ch('=')},
+         {alt(ExtendedKey::TopRow, '0'), alt(ExtendedKey::TopRow, '-'), alt(ExtendedKey::TopRow, '=')}},
     };
-    for (const NewlineCase& c : cases) {
+    for (const SourceCase& c : cases) {
         SCOPED_TRACE(visible(c.bytes));
-        EXPECT_EQ(decodeWhole(c.bytes, Newlines::AllAreEnter), c.standardInput);
-        EXPECT_EQ(decodeByteByByte(c.bytes, Newlines::AllAreEnter), c.standardInput);
-        EXPECT_EQ(decodeWhole(c.bytes, Newlines::TerminalStyle), c.terminal);
+        EXPECT_EQ(decodeWhole(c.bytes, Source::Redirected), c.redirected);
+        EXPECT_EQ(decodeByteByByte(c.bytes, Source::Redirected), c.redirected);
+        EXPECT_EQ(decodeWhole(c.bytes, Source::Terminal), c.terminal);
+        EXPECT_EQ(decodeByteByByte(c.bytes, Source::Terminal), c.terminal);
     }
 }
 
 TEST(KeyDecoder, CrAndLfInSeparateReadsAreOneEnter) {
-    KeyDecoder decoder(Newlines::AllAreEnter);
+    KeyDecoder decoder(Source::Redirected);
     decoder.feed("12\r");
     EXPECT_EQ(drain(decoder), (Keys{ch('1'), ch('2'), kEnter}));
     EXPECT_FALSE(decoder.holdsPartial());  // the Enter is out at once, not held back for the LF
@@ -258,7 +271,7 @@ TEST(KeyDecoder, CrAndLfInSeparateReadsAreOneEnter) {
 }
 
 TEST(KeyDecoder, SequenceSplitAcrossReadsIsHeldUntilComplete) {
-    KeyDecoder decoder(Newlines::TerminalStyle);
+    KeyDecoder decoder(Source::Terminal);
     decoder.feed("a\x1b[1;");
     EXPECT_EQ(drain(decoder), (Keys{ch('a')}));
     EXPECT_TRUE(decoder.holdsPartial());
@@ -270,7 +283,7 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsIsHeldUntilComplete) {
 }
 
 TEST(KeyDecoder, Utf8CharacterSplitAcrossReadsIsHeldUntilComplete) {
-    KeyDecoder decoder(Newlines::TerminalStyle);
+    KeyDecoder decoder(Source::Terminal);
     decoder.feed("\xe2\x95");
     EXPECT_TRUE(decoder.holdsPartial());
     EXPECT_FALSE(decoder.keyReady());
@@ -280,7 +293,7 @@ TEST(KeyDecoder, Utf8CharacterSplitAcrossReadsIsHeldUntilComplete) {
 }
 
 TEST(KeyDecoder, LoneEscIsHeldUntilFlush) {
-    KeyDecoder decoder(Newlines::TerminalStyle);
+    KeyDecoder decoder(Source::Terminal);
     decoder.feed("\x1b");
     EXPECT_FALSE(decoder.keyReady());
     EXPECT_TRUE(decoder.holdsPartial());
@@ -294,7 +307,7 @@ TEST(KeyDecoder, LoneEscIsHeldUntilFlush) {
 }
 
 TEST(KeyDecoder, EscFollowedInALaterReadByAByteThatCannotContinue) {
-    KeyDecoder decoder(Newlines::TerminalStyle);
+    KeyDecoder decoder(Source::Terminal);
     decoder.feed("\x1b");
     decoder.feed("\t");
     EXPECT_FALSE(decoder.holdsPartial());
@@ -302,7 +315,7 @@ TEST(KeyDecoder, EscFollowedInALaterReadByAByteThatCannotContinue) {
 }
 
 TEST(KeyDecoder, FlushSwallowsABegunSequenceAndReleasesACutCharacter) {
-    KeyDecoder decoder(Newlines::TerminalStyle);
+    KeyDecoder decoder(Source::Terminal);
     decoder.feed("\x1b[1;5");
     decoder.flush();
     EXPECT_FALSE(decoder.holdsPartial());
@@ -314,7 +327,7 @@ TEST(KeyDecoder, FlushSwallowsABegunSequenceAndReleasesACutCharacter) {
 }
 
 TEST(KeyDecoder, DiscardDropsReadyKeysButKeepsAHeldSequence) {
-    KeyDecoder decoder(Newlines::TerminalStyle);
+    KeyDecoder decoder(Source::Terminal);
     decoder.feed("ab\x1b[");
     decoder.discardReady();
     EXPECT_FALSE(decoder.keyReady());

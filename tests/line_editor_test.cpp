@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                      named(ExtendedKey::Home, modifier::kCtrl) + named(ExtendedKey::Tab, modifier::kShift) + ch(7) +
                      ch(12) + ch(30) + ch(31) + Key{Key::Kind::Named, 'x', ExtendedKey::Letter, modifier::kAlt} +
                      named(ExtendedKey::F3, modifier::kShift) +
-                     named(ExtendedKey::F11, modifier::kCtrl | modifier::kAlt),
-                 "abc", 3, false, "abc", 11},
+                     named(ExtendedKey::F11, modifier::kCtrl | modifier::kAlt) + Key::ctrl2() + Key::ctrlPrintScreen(),
+                 "abc", 3, false, "abc", 13},
         EditCase{"IgnoredKeysMakeNoSound",
                  kAbc + ch('\xFD') + ch('\xE0') + ch('\xF0') + named(ExtendedKey::Left, modifier::kAlt) +
                      named(ExtendedKey::Up, modifier::kCtrl),
@@ -252,7 +252,7 @@ TEST_F(LineEditorTest, BreakGoesToTheEndAndWritesBreakAfterTheText) {
 
 TEST_F(LineEditorTest, CtrlBreakIsABreakToo) {
     console.locate(5, 1);
-    platform.type({named(ExtendedKey::Break, modifier::kCtrl)});
+    platform.type({Key::ctrlBreak()});
     LineEditor editor(console);
     EXPECT_EQ(exitStatusOf([&] { editor.edit(CallSite::current()); }), 0);
     EXPECT_EQ(platform.standardOutput, "*Break*");

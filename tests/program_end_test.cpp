@@ -112,6 +112,15 @@ TEST_F(OnTheConsoleTest, TheReportStandsOnItsOwnRowThenAnEmptyRowThenTheKeyPromp
     EXPECT_EQ(platform.textScreenRestores, 1);
 }
 
+// Keys typed before the key prompt (the rest of a paste, keys pressed while the report came) are
+// flushed when it waits: only a key pressed after it ends the wait.
+TEST_F(OnTheConsoleTest, TheKeyPromptFlushesTheKeysTypedAheadAndWaitsForANewOne) {
+    platform.type({Key::character('a'), Key::character('\r'), Key::ctrlBreak()});
+    platform.typeAfterDiscard({Key::character('q')});
+    EXPECT_EQ(exitStatusOf([&] { console.raiseRunTimeError(RunTimeError::DivisionByZero); }), 11);
+    EXPECT_EQ(platform.delivered, std::vector<Key>{Key::character('q')});
+}
+
 TEST_F(OnTheConsoleTest, BreakStandsRightAfterTheTextAndThePromptOnTheRowBelow) {
     console.locate(30, 50);
     console.writeText("? j");

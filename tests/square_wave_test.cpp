@@ -11,7 +11,7 @@ namespace molvekan {
 namespace {
 
 constexpr int kRate = 48000;
-constexpr std::size_t kToneSamples = kRate * SquareWave::kDurationMs / 1000;
+constexpr std::size_t kToneSamples = kRate * kBellDurationMs / 1000;
 
 std::vector<std::int16_t> samplesInBuffersOf(std::size_t buffer, std::size_t total) {
     SquareWave wave(kRate);
@@ -30,9 +30,9 @@ TEST(SquareWaveTest, Sounds200MsOf800HzAtItsLevelThenIsSilent) {
     int signChanges = 0;
     for (std::size_t i = 1; i < kToneSamples; ++i) signChanges += (samples[i] > 0) != (samples[i - 1] > 0);
     // 800 Hz for 0.2 s: 160 periods, 320 half periods, 319 changes between them.
-    EXPECT_EQ(signChanges, 2 * SquareWave::kFrequencyHz * SquareWave::kDurationMs / 1000 - 1);
+    EXPECT_EQ(signChanges, 2 * kBellFrequencyHz * kBellDurationMs / 1000 - 1);
     EXPECT_EQ(samples[0], SquareWave::kAmplitude);
-    EXPECT_EQ(samples[kRate / (2 * SquareWave::kFrequencyHz)], -SquareWave::kAmplitude) << "the second half period";
+    EXPECT_EQ(samples[kRate / (2 * kBellFrequencyHz)], -SquareWave::kAmplitude) << "the second half period";
 }
 
 TEST(SquareWaveTest, TheBuffersTheSamplesComeInDoNotChangeThem) {

@@ -1,7 +1,7 @@
-// The built program refusing to start: a font that is no regular file, too large, a gzip bomb or a
-// broken PSF2, and outside values holding control characters. Each refusal is one line on
-// standard error, between two line breaks, naming what is wrong, with exit status 255; nothing
-// blocks and nothing reaches standard output.
+// The built program refusing to start: a font that is no regular file, too large, a gzip bomb, a
+// gzip stream cut or damaged, a broken PSF2, a PSF1 cut short or lacking glyphs, and outside values holding control
+// characters. Each refusal is one line on standard error, between two line breaks, naming what is wrong, with exit
+// status 255; nothing blocks and nothing reaches standard output.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -70,6 +70,23 @@ std::string psf2File(const ScratchDirectory& dir, const Psf2Header& header, std:
     return path.string();
 }
 
+std::string plainFont(const ScratchDirectory& dir, std::vector<std::uint8_t> font, std::size_t keptBytes) {
+    const auto path = dir / "font.psf";
+    font.resize(keptBytes);
+    writeFile(path, std::string(font.begin(), font.end()));
+    return path.string();
+}
+
+// A whole font, gzipped, then its compressed data cut or one byte of it changed.
+std::string gzippedFont(const ScratchDirectory& dir, const std::function<void(std::string&)>& spoil) {
+    const auto path = dir / "font.psf.gz";
+    writeGzipFile(path, reversedPsf1());
+    std::string packed = readFile(path).value_or("");
+    spoil(packed);
+    writeFile(path, packed);
+    return path.string();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fonts, BadFontTest,
     ::testing::Values(
@@ -83,6 +100,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadFont{"Psf2GlyphsOverTheHeader",
                 [](const ScratchDirectory& d) { return psf2File(d, {.headerSize = 8, .glyphCount = 1}, 1); },
                 "the PSF2 glyph data overlaps its header"},
+        BadFont{"CutGzip",
+                [](const ScratchDirectory& d) {
+                    return gzippedFont(d, [](std::string& packed) { packed.resize(packed.size() / 2); });
+                },
+                "its compressed data is cut short"},
+        BadFont{"GzipWithoutItsEnd",
+                [](const ScratchDirectory& d) {
+                    return gzippedFont(d, [](std::string& packed) { packed.resize(packed.size() - 4); });
+                },
+                "its compressed data is cut short"},
+        BadFont{"DamagedGzip",
+                [](const ScratchDirectory& d) {
+                    return gzippedFont(d, [](std::string& packed) { packed[packed.size() - 6] ^= 0x55; });
+                },
+                "its compressed data is damaged"},
+        BadFont{"CutPsf1Glyphs", [](const ScratchDirectory& d) { return plainFont(d, reversedPsf1(), 3000); },
+                "the PSF1 font is cut short"},
+        BadFont{"CutPsf1Table",
+                [](const ScratchDirectory& d) { return plainFont(d, reversedPsf1(), 4 + 256 * 16 + 4 * 200); },
+                "no glyph for 55 of the 255 code page 437 characters: bytes 0x01-0x37"},
         BadFont{"Missing", [](const ScratchDirectory& d) { return (d / "none.psf").string(); },
                 "cannot open it (No such file or directory)"}),
     [](const auto& info) { return std::string(info.param.what); });

@@ -13,6 +13,7 @@
 #include <map>
 #include <regex>
 
+#include "platform/bell_tone.h"
 #include "platform/picture.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/png_image.h"
@@ -288,8 +289,11 @@ TEST(WebPageTest, EditingKeysAndTheBreakWorkAsOnAConsole) {
         SCOPED_TRACE("confirmation");
         expectPicture(browser.canvases.at("confirmation"), snapshotPicture(headless, 7), cursorAt(30, 52, 14));
     }
+    // The tone's pitch and length are the program's, the same as the window's.
     EXPECT_NE(browser.report.find("\"edited\":{\"state\":\"waiting\",\"pageLine\":\"\",\"pictureSize\":\"640px 480px\","
-                                  "\"tones\":[{\"type\":\"square\",\"hertz\":800}],"),
+                                  "\"tones\":[{\"type\":\"square\",\"hertz\":" +
+                                  std::to_string(kBellFrequencyHz) +
+                                  ",\"milliseconds\":" + std::to_string(kBellDurationMs) + "}],"),
               std::string::npos)
         << "one tone for Up, the picture at one device pixel per picture pixel in 800x600";
     EXPECT_NE(browser.report.find("\"pictureSize\":\"1280px 960px\""), std::string::npos) << "re-fitted to 1400x1100";

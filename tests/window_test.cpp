@@ -322,8 +322,9 @@ TEST(WindowTest, EditingKeysGiveWhatTheirTerminalSequencesGive) {
         {{"type 123", "key Escape", "type 9", "key Tab", "type 8", "key ctrl+a ctrl+t"},
          "123\x15"
          "9\t8\x01\x14"},
+        // Alt-x only sounds the bell; in redirected input ESC x would be Esc and x.
         {{"key Up F1 alt+x shift+F2 Prior ctrl+Home", "type 7", "key KP_Home", "type 6"},
-         "\x1b[A\x1bOP\x1bx\x1b[1;2Q\x1b[5~\x1b[1;5H7\x1b[H6"},
+         "\x1b[A\x1bOP\x1b[1;2Q\x1b[5~\x1b[1;5H7\x1b[H6"},
         {{"key adiaeresis shift+adiaeresis degree ssharp dead_diaeresis o", "key ctrl+t"}, "äÄ°ßö\x14"},
     };
     std::string keys;

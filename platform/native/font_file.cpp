@@ -61,9 +61,13 @@ std::vector<std::uint8_t> readWholeFile(const std::string& path) {
         }
         data.insert(data.end(), buffer, buffer + got);
     }
-    const bool failed = got < 0;
+    // Only a stream read to its end counts: zlib stops without a word where a gzip file is cut.
+    int error = Z_OK;
+    gzerror(file, &error);
+    const bool whole = got == 0 && error == Z_OK && gzeof(file) != 0;
     gzclose(file);
-    if (failed) throw FontError("cannot read it: its compressed data is damaged");
+    if (!whole)
+        throw FontError(error == Z_BUF_ERROR ? "its compressed data is cut short" : "its compressed data is damaged");
     return data;
 }
 

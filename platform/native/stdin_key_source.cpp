@@ -30,7 +30,7 @@ bool StdinKeySource::readMore(int timeoutMs) {
 Key StdinKeySource::waitKey() {
     for (;;) {
         if (auto key = decoder_.next()) return *key;
-        if (closed_) return Key::named(ExtendedKey::Break);
+        if (closed_) return Key::ctrlBreak();
         if (ended_) return Key::endOfInput();
         if (decoder_.holdsPartial()) {
             if (!readMore(KeyDecoder::kSequenceWaitMs)) decoder_.flush();

@@ -27,7 +27,7 @@ private:
     int fd_;
     PollWait pollWait_;
     InputWait& wait_;
-    KeyDecoder decoder_{KeyDecoder::Newlines::AllAreEnter};
+    KeyDecoder decoder_{KeyDecoder::Source::Redirected};
     bool ended_ = false;
     bool closed_ = false;  // the display the keys were awaited in has been closed
 };

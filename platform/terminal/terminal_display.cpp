@@ -26,10 +26,7 @@ bool standardOutputIsControllingTerminal() {
 }
 
 // The keys that break a run end it even while the picture cannot be shown: Ctrl-C and Ctrl-Break.
-bool isBreakKey(const Key& key) {
-    return (key.kind == Key::Kind::Byte && key.byte == 3) ||
-           (key.kind == Key::Kind::Named && key.extended == ExtendedKey::Break);
-}
+bool isBreakKey(const Key& key) { return key == Key::character(3) || key == Key::ctrlBreak(); }
 
 }  // namespace
 

@@ -32,7 +32,7 @@ private:
 
     int terminalFd_;
     int wakeFd_;
-    KeyDecoder decoder_{KeyDecoder::Newlines::TerminalStyle};
+    KeyDecoder decoder_{KeyDecoder::Source::Terminal};
     bool ended_ = false;
     bool lastReadFull_ = true;  // nothing read yet: the terminal may hold keys
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace molvekan {
 namespace {

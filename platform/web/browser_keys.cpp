@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace molvekan {
 namespace {
@@ -50,12 +51,9 @@ struct CtrlCharacter {
 constexpr auto kCtrlCharacters = std::to_array<CtrlCharacter>({
     {U'[', Key::character(27)}, {U'\\', Key::character(28)}, {U']', Key::character(29)},
     {U'6', Key::character(30)}, {U'^', Key::character(30)},  {U'-', Key::character(31)},
-    {U'_', Key::character(31)}, {U'2', Key::named(X::Ctrl2, modifier::kCtrl)},
-    {U'@', Key::named(X::Ctrl2, modifier::kCtrl)},
+    {U'_', Key::character(31)}, {U'2', Key::ctrl2()},         {U'@', Key::ctrl2()},
 });
 // clang-format on
-
-constexpr std::string_view kTopRowKeys = "1234567890-=";
 
 std::uint8_t pcModifiers(unsigned modifiers) {
     return static_cast<std::uint8_t>(modifiers &
@@ -76,8 +74,8 @@ std::optional<Key> namedKey(std::string_view name, unsigned modifiers) {
         return Key::character(has(modifiers, browser_modifier::kCtrl) ? key.withCtrl : key.plain);
     }
     const bool ctrl = has(modifiers, browser_modifier::kCtrl);
-    if (name == "Cancel" || (name == "Pause" && ctrl)) return Key::named(X::Break, modifier::kCtrl);
-    if (name == "PrintScreen" && ctrl) return Key::named(X::PrintScreen, modifier::kCtrl);
+    if (name == "Cancel" || (name == "Pause" && ctrl)) return Key::ctrlBreak();
+    if (name == "PrintScreen" && ctrl) return Key::ctrlPrintScreen();
     return std::nullopt;
 }
 
@@ -92,14 +90,10 @@ std::optional<Key> ctrlCharacter(char32_t c) {
 std::optional<Key> characterKey(char32_t c, unsigned modifiers) {
     const bool altGraph = has(modifiers, browser_modifier::kAltGraph);
     if (has(modifiers, browser_modifier::kCtrl) && !altGraph) return ctrlCharacter(c);
-    if (has(modifiers, browser_modifier::kAlt) && !altGraph) {
-        const auto ascii = static_cast<std::uint8_t>(c);
-        if (isAsciiLetter(c)) return Key{Key::Kind::Named, ascii, X::Letter, modifier::kAlt};
-        if (c < 0x80 && kTopRowKeys.find(static_cast<char>(c)) != std::string_view::npos) {
-            return Key{Key::Kind::Named, ascii, X::TopRow, modifier::kAlt};
-        }
-        // Other characters typed with Alt (Option on some systems) are characters.
+    if (has(modifiers, browser_modifier::kAlt) && !altGraph && c < 0x80) {
+        if (const auto alt = Key::altWith(static_cast<std::uint8_t>(c))) return alt;
     }
+    // Other characters typed with Alt (Option on some systems) are characters.
     if (const auto byte = typedCharacterToCp437(c)) return Key::character(*byte);
     return std::nullopt;
 }

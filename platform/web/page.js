@@ -7,8 +7,6 @@ Module.molvekanPage = (function () {
   'use strict';
   const WIDTH = 640;
   const HEIGHT = 480;
-  const TONE_HERTZ = 800;
-  const TONE_SECONDS = 0.25;
   // The program gives the browser its turn when it has kept it this long (milliseconds).
   const TURN_MS = 50;
   const ENDED_MESSAGE = 'Programm beendet \u2013 Enter oder Tippen startet einen neuen Lauf';
@@ -61,16 +59,17 @@ Module.molvekanPage = (function () {
     if (audio && audio.state === 'suspended') audio.resume();
   }
 
-  function soundTone() {
+  // The bell tone, its pitch and length as the program gives them.
+  function soundTone(hertz, milliseconds) {
     if (!audio) return;
     const tone = audio.createOscillator();
     const volume = audio.createGain();
     tone.type = 'square';
-    tone.frequency.value = TONE_HERTZ;
+    tone.frequency.value = hertz;
     volume.gain.value = 0.1;
     tone.connect(volume).connect(audio.destination);
     tone.start(audio.currentTime);
-    tone.stop(audio.currentTime + TONE_SECONDS);
+    tone.stop(audio.currentTime + milliseconds / 1000);
   }
 
   function showPicture(rgba) {

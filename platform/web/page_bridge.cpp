@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "platform/bell_tone.h"
 #include "platform/web/browser_keys.h"
 
 // The page's script keeps its state in Module.molvekanPage (page.js).
@@ -10,7 +11,8 @@ EM_JS(void, molvekan_clear_picture, (), { Module.molvekanPage.clearPicture(); })
 EM_ASYNC_JS(std::uint32_t, molvekan_next_key, (), { return await Module.molvekanPage.nextKey(); });
 EM_JS(int, molvekan_key_waiting, (), { return Module.molvekanPage.keyWaiting() ? 1 : 0; });
 EM_JS(void, molvekan_discard_keys, (), { Module.molvekanPage.discardKeys(); });
-EM_JS(void, molvekan_sound_tone, (), { Module.molvekanPage.soundTone(); });
+EM_JS(void, molvekan_sound_tone, (int hertz, int milliseconds),
+      { Module.molvekanPage.soundTone(hertz, milliseconds); });
 EM_ASYNC_JS(void, molvekan_sleep, (int milliseconds),
             { await new Promise(function(resume) { setTimeout(resume, milliseconds); }); });
 EM_JS(int, molvekan_yield_due, (), { return Module.molvekanPage.yieldDue() ? 1 : 0; });
@@ -45,7 +47,7 @@ void clearPicture() { molvekan_clear_picture(); }
 std::uint32_t nextKey() { return molvekan_next_key(); }
 bool keyWaiting() { return molvekan_key_waiting() != 0; }
 void discardKeys() { molvekan_discard_keys(); }
-void soundTone() { molvekan_sound_tone(); }
+void soundTone() { molvekan_sound_tone(kBellFrequencyHz, kBellDurationMs); }
 void sleep(int milliseconds) { molvekan_sleep(milliseconds); }
 void yieldWhenDue() {
     if (molvekan_yield_due() != 0) molvekan_sleep(0);

@@ -16,6 +16,7 @@ void clearPicture();
 std::uint32_t nextKey();
 bool keyWaiting();
 void discardKeys();
+// The bell tone (bell_tone.h).
 void soundTone();
 void sleep(int milliseconds);
 // Gives the browser its turn when the program has kept it for longer than a frame or two.

@@ -5,7 +5,7 @@ namespace molvekan {
 SquareWave::SquareWave(int sampleRate) : sampleRate_(sampleRate) {}
 
 void SquareWave::start() {
-    samplesLeft_ = sampleRate_ * kDurationMs / 1000;
+    samplesLeft_ = sampleRate_ * kBellDurationMs / 1000;
     position_ = 0;
 }
 
@@ -16,7 +16,7 @@ void SquareWave::fill(std::int16_t* out, std::size_t count) {
             continue;
         }
         // Which half period the sample falls in, counted in whole numbers so that no drift builds up.
-        const long halfPeriod = position_ * 2 * kFrequencyHz / sampleRate_;
+        const long halfPeriod = position_ * 2 * kBellFrequencyHz / sampleRate_;
         out[i] = halfPeriod % 2 == 0 ? kAmplitude : static_cast<std::int16_t>(-kAmplitude);
         ++position_;
         --samplesLeft_;

@@ -1,17 +1,17 @@
-// The bell's sound: a square wave of 800 Hz for 200 ms at a moderate level, mono 16-bit samples,
-// and silence after it. Starting it again while it sounds begins it afresh. Not thread-safe: the
+// The bell's sound: the bell tone's square wave at a moderate level, mono 16-bit samples, and
+// silence after it. Starting it again while it sounds begins it afresh. Not thread-safe: the
 // audio callback fills it under the audio device's lock.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/bell_tone.h"
+
 namespace molvekan {
 
 class SquareWave {
 public:
-    static constexpr int kFrequencyHz = 800;
-    static constexpr int kDurationMs = 200;
     static constexpr std::int16_t kAmplitude = 6000;
 
     explicit SquareWave(int sampleRate);

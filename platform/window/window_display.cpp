@@ -84,7 +84,7 @@ InputWait::Outcome WindowDisplay::waitReadable(int fd, int timeoutMs) {
 Key WindowDisplay::waitKey() {
     for (;;) {
         takeEvents();
-        if (closed_) return Key::named(ExtendedKey::Break);
+        if (closed_) return Key::ctrlBreak();
         if (!typed_.empty()) {
             const Key key = typed_.front();
             typed_.pop_front();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace molvekan {
 namespace {
@@ -124,25 +125,25 @@ std::optional<Key> namedKeyOf(const SDL_Keysym& pressed, std::uint8_t modifiers)
         return Key::character((modifiers & modifier::kCtrl) != 0 ? byteKey->withCtrl : byteKey->plain);
     }
     if ((modifiers & modifier::kCtrl) == 0) return std::nullopt;
-    if (pressed.scancode == SDL_SCANCODE_PAUSE) return Key::named(ExtendedKey::Break);
-    if (pressed.scancode == SDL_SCANCODE_PRINTSCREEN) return Key::named(ExtendedKey::PrintScreen, modifier::kCtrl);
+    if (pressed.scancode == SDL_SCANCODE_PAUSE) return Key::ctrlBreak();
+    if (pressed.scancode == SDL_SCANCODE_PRINTSCREEN) return Key::ctrlPrintScreen();
     return std::nullopt;
 }
-
-// Alt with a letter or a top-row key: the key itself goes in Key::byte.
-constexpr Key altWith(ExtendedKey key, std::uint8_t byte) { return Key{Key::Kind::Named, byte, key, modifier::kAlt}; }
 
 // Ctrl or Alt with a character key; the text such a press may bring along is not typed.
 std::optional<Key> combinationOf(const SDL_Keysym& pressed, std::uint8_t modifiers) {
     const std::uint8_t ctrlOrAlt = modifiers & (modifier::kCtrl | modifier::kAlt);
     if (ctrlOrAlt == modifier::kCtrl) {
         if (const auto letter = letterOf(pressed)) return Key::character(static_cast<std::uint8_t>(*letter - 'a' + 1));
-        if (pressed.scancode == SDL_SCANCODE_2) return Key::named(ExtendedKey::Ctrl2);
+        if (pressed.scancode == SDL_SCANCODE_2) return Key::ctrl2();
         if (const PlacedByte* control = find(kCtrlPunctuation, pressed.scancode)) return Key::character(control->byte);
     }
     if (ctrlOrAlt == modifier::kAlt) {
-        if (const auto letter = letterOf(pressed)) return altWith(ExtendedKey::Letter, *letter);
-        if (const PlacedByte* top = find(kTopRow, pressed.scancode)) return altWith(ExtendedKey::TopRow, top->byte);
+        // The letter as Shift makes it, as a terminal sends it after ESC.
+        const bool shift = (modifiers & modifier::kShift) != 0;
+        if (const auto letter = letterOf(pressed))
+            return Key::altWith(shift ? static_cast<std::uint8_t>(*letter - 'a' + 'A') : *letter);
+        if (const PlacedByte* top = find(kTopRow, pressed.scancode)) return Key::altWith(top->byte);
     }
     return std::nullopt;
 }

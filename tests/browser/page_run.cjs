@@ -21,13 +21,24 @@ const { chromium } = require('playwright-core');
 
 const WAIT_MS = 20000;
 
-// Counts the tones the page starts, with their wave form and pitch.
+// Counts the tones the page starts, with their wave form, pitch and length (from the times given
+// to start and stop, in whole milliseconds).
 function recordTones() {
   window.molvekanTonesHeard = [];
   const start = OscillatorNode.prototype.start;
+  const stop = OscillatorNode.prototype.stop;
   OscillatorNode.prototype.start = function (...args) {
-    window.molvekanTonesHeard.push({ type: this.type, hertz: this.frequency.value });
+    this.molvekanTone = { type: this.type, hertz: this.frequency.value, startedAt: args[0] || 0 };
+    window.molvekanTonesHeard.push(this.molvekanTone);
     return start.apply(this, args);
+  };
+  OscillatorNode.prototype.stop = function (...args) {
+    const tone = this.molvekanTone;
+    if (tone) {
+      tone.milliseconds = Math.round(((args[0] || 0) - tone.startedAt) * 1000);
+      delete tone.startedAt;
+    }
+    return stop.apply(this, args);
   };
 }
 

@@ -28,9 +28,9 @@ void FakePlatform::present(const Surface&, const CursorOverlay& cursor, const Ch
 
 Key FakePlatform::waitKey() {
     ++waits;
-    if (keys_.empty()) return Key::endOfInput();
-    const Key key = keys_.front();
-    keys_.pop_front();
+    const Key key = keys_.empty() ? Key::endOfInput() : keys_.front();
+    if (!keys_.empty()) keys_.pop_front();
+    delivered.push_back(key);
     return key;
 }
 

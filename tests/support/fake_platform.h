@@ -48,6 +48,7 @@ public:
     int bells = 0;
     int presents = 0;
     int waits = 0;
+    std::vector<Key> delivered;  // every key waitKey gave, end of input included
     int discards = 0;
     int textScreenClears = 0;
     int graphicsEntered = 0;

@@ -27,6 +27,11 @@ struct Psf2Header {
 std::vector<std::uint8_t> psf2Font(const Psf2Header& header, const std::vector<Glyph>& glyphs,
                                    const std::vector<std::uint8_t>& table);
 
+// Complete fonts of 256 glyphs in reversed order, glyph g the pattern 255 - g, each named in the
+// Unicode table by the code page 437 character of byte 255 - g: byte b is drawn with patternOf(b).
+std::vector<std::uint8_t> reversedPsf1();
+std::vector<std::uint8_t> reversedPsf2();
+
 void writeGzipFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& data);
 
 }  // namespace molvekan::testing

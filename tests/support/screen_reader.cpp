@@ -1,8 +1,8 @@
 #include "tests/support/screen_reader.h"
 
 #include "platform/cell_recognition.h"
-#include "platform/cp437.h"
 #include "platform/snapshot_text.h"
+#include "platform/utf8.h"
 #include "tests/support/fake_platform.h"
 
 namespace molvekan::testing {
