@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <functional>
+#include <regex>
 
 #include "platform/native/file_replacement.h"
+#include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
 
@@ -31,6 +36,67 @@ TEST(FileReplacementTest, ANewFileGetsThePermissionsTheUmaskAllows) {
     struct stat st {};
     ASSERT_EQ(::stat((dir / "marks.gpx").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u) << "readable by the tools that load it, as any file the user makes";
+}
+
+TEST(FileReplacementTest, KeepsThePermissionsAndWherePermittedTheOwnerOfTheFileItReplaces) {
+    ScratchDirectory dir;
+    const fs::path marks = dir / "marks.gpx";
+    writeFile(marks, "earlier");
+    ASSERT_EQ(::chmod(marks.c_str(), 0640), 0);
+    // Only root may give a file away; any other user keeps the file as theirs.
+    const bool mayGiveAway = ::geteuid() == 0;
+    const uid_t owner = mayGiveAway ? 4321 : ::geteuid();
+    const gid_t group = mayGiveAway ? 5432 : ::getegid();
+    if (mayGiveAway) {
+        ASSERT_EQ(::chown(marks.c_str(), owner, group), 0);
+    }
+    const mode_t mask = ::umask(077);  // the umask does not decide for a file that exists
+    replaceFile(marks.string(), "new");
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat(marks.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(readFile(marks), "new");
+    EXPECT_EQ(dir.names(), std::set<std::string>{"marks.gpx"});
+}
+
+// The fresh file's name does not grow with the target's: the longest name the file system
+// takes is written like any other.
+TEST(FileReplacementTest, ANameAsLongAsTheFileSystemTakesIsWritten) {
+    ScratchDirectory dir;
+    for (const std::size_t length : {254u, 255u}) {
+        const std::string name(length, 'm');
+        writeFile(dir / name, "earlier");
+        replaceFile((dir / name).string(), "new");
+        EXPECT_EQ(readFile(dir / name), "new") << length;
+    }
+    EXPECT_EQ(dir.names(), (std::set<std::string>{std::string(254, 'm'), std::string(255, 'm')}));
+}
+
+// Runs of the program ended by a signal in the middle of writing a file: the write that crosses
+// the file size limit raises SIGXFSZ, so the signal lands inside the write every time, at another
+// byte of another file in each run (a snapshot's picture or text, or the marks file). Nothing but
+// files whole and in place may be left. MOLVEKAN_KILLED_WRITES sets the number of runs.
+TEST(FileReplacementTest, ARunEndedBySignalWhileWritingLeavesNoFreshFileBehind) {
+    const char* asked = std::getenv("MOLVEKAN_KILLED_WRITES");
+    const int runs = asked != nullptr ? std::atoi(asked) : 100;
+    const std::regex finished("s[0-9]{4}\\.(png|txt)|marks\\.gpx");
+    for (int i = 0; i < runs; ++i) {
+        SCOPED_TRACE("run " + std::to_string(i));
+        ScratchDirectory dir;
+        const bool snapshots = i % 2 == 0;
+        RunOptions options;
+        options.environment = {{"MOLVEKAN_SNAPSHOT", snapshots ? (dir / "s").string() : ""},
+                               {"MOLVEKAN_MARKS", (dir / "marks.gpx").string()}};
+        // A snapshot's picture has some 6000 bytes, the marks file some 730.
+        options.fileSizeLimit = 1 + static_cast<std::uint64_t>(i) * 137 % (snapshots ? 6000 : 700);
+        options.endAtFileSizeLimit = true;
+        const ProgramRun run = runProgramWith("54\n0\n10\n0\n0\n1\nj\n\n", options);
+        EXPECT_EQ(run.exitStatus, 128 + SIGXFSZ) << run.standardError;
+        for (const std::string& name : dir.names()) EXPECT_TRUE(std::regex_match(name, finished)) << name;
+    }
 }
 
 struct Failure {

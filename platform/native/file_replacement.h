@@ -1,8 +1,10 @@
-// Putting a file in place whole or not at all: the contents go to a fresh file beside the target,
-// created exclusively (so nothing already there is followed or overwritten), flushed to the disk
-// (unless the caller only needs readers never to see half a file), then renamed over the target. On any failure the
-// target is as it was and the fresh file is gone. A target that exists and is not a regular file (a folder, a link, a
-// device) is left alone.
+// Putting a file in place whole or not at all: the contents go to a fresh file in the target's
+// folder, unnamed where the file system allows it (O_TMPFILE), else under a short name of its own
+// created exclusively (so nothing already there is followed or overwritten); it is flushed to the
+// disk (unless the caller only needs readers never to see half a file) and then renamed over the
+// target, whose permissions (and owner, where permitted) it keeps. On any failure the target is as
+// it was and the fresh file is gone, also when a signal ends the run meanwhile. A target that
+// exists and is not a regular file (a folder, a link, a device) is left alone.
 #pragma once
 
 #include <stdexcept>

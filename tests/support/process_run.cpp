@@ -36,10 +36,10 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
     return pointers;
 }
 
-// A write beyond the limit fails with EFBIG instead of ending the process.
-void limitFileSize(std::optional<std::uint64_t> limit) {
+// A write beyond the limit fails with EFBIG instead of ending the process, unless it is to end it.
+void limitFileSize(std::optional<std::uint64_t> limit, bool endAtLimit) {
     if (!limit) return;
-    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGXFSZ, endAtLimit ? SIG_DFL : SIG_IGN);
     const rlimit cap{static_cast<rlim_t>(*limit), static_cast<rlim_t>(*limit)};
     ::setrlimit(RLIMIT_FSIZE, &cap);
 }
@@ -66,7 +66,7 @@ void connectStandardOutput(StandardOutput output, const Pipe& out) {
     ::dup2(in.read, STDIN_FILENO);
     ::dup2(err.write, STDERR_FILENO);
     connectStandardOutput(options.output, out);
-    limitFileSize(options.fileSizeLimit);
+    limitFileSize(options.fileSizeLimit, options.endAtFileSizeLimit);
     if (options.timeLimitSeconds > 0) ::alarm(options.timeLimitSeconds);
     ::execvpe(argv[0], argv, envp);
     ::_exit(127);

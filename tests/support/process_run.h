@@ -32,6 +32,9 @@ struct ProcessOptions {
     std::optional<std::uint64_t> fileSizeLimit{};
     // A child still running after this many seconds is ended by SIGALRM; 0 is no limit.
     unsigned timeLimitSeconds = 0;
+    // The write that crosses the file size limit raises SIGXFSZ with its default action, which ends
+    // the child in the middle of that write, as any signal arriving just then would.
+    bool endAtFileSizeLimit = false;
 };
 
 // argv[0] is the program, searched on PATH when it names no folder; environment entries are

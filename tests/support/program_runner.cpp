@@ -60,8 +60,9 @@ ProgramRun runProgramWith(const std::string& keys, const RunOptions& options) {
     for (const auto& [name, value] : options.environment) settings[name] = value;
     std::vector<std::string> commandLine{MOLVEKAN_BINARY};
     commandLine.insert(commandLine.end(), options.arguments.begin(), options.arguments.end());
-    ProcessResult child = runProcess(commandLine, keys, environmentWith(settings),
-                                     {options.output, options.fileSizeLimit, kLongestRunSeconds});
+    ProcessResult child =
+        runProcess(commandLine, keys, environmentWith(settings),
+                   {options.output, options.fileSizeLimit, kLongestRunSeconds, options.endAtFileSizeLimit});
     run.exitStatus = child.exitStatus;
     run.standardOutput = std::move(child.standardOutput);
     run.standardError = std::move(child.standardError);

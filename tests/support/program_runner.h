@@ -40,6 +40,7 @@ struct RunOptions {
     // Caps every file the program writes, as a full disk would (writes beyond it fail).
     std::optional<std::uint64_t> fileSizeLimit{};
     std::vector<std::string> arguments{};  // the command line after the program's name
+    bool endAtFileSizeLimit = false;       // the write beyond the limit ends the run by SIGXFSZ
 };
 
 // Standard input is a pipe holding `keys`. A program still running after 30 seconds is ended by
