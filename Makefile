@@ -24,10 +24,14 @@ MAKEFLAGS    += --no-print-directory
 SANITIZE_DIR     ?= build-sanitize
 WERROR_GCC_DIR   ?= build-werror-gcc
 WERROR_CLANG_DIR ?= build-werror-clang
+# $(BUILD_DIR) as `make test` and `make check` configure it: the tests there also run the fuzz
+# targets and compare the web build.
+MAIN_CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	-DMOLVEKAN_FUZZ_BUILD_DIR=$(abspath $(FUZZ_DIR)) -DMOLVEKAN_WEB_BUILD_DIR=$(abspath $(WEB_DIR))
 # Any report ends the test that caused it with a failure.
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: run test build fuzz web setup-run setup-test setup-web clean test-builds main-build fuzz-build \
+.PHONY: run test check build fuzz web setup-run setup-test setup-web clean test-builds main-build fuzz-build \
         sanitize-build werror-gcc-build werror-clang-build web-build sanitized-tests \
         bench setup-bench install package setup-package
 
@@ -38,7 +42,14 @@ run: build
 test: setup-test
 	@$(MAKE) -j $(JOBS) test-builds
 	@$(MAKE) sanitized-tests
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_DIR) && ctest --output-on-failure --no-label-summary -j $(JOBS)
+
+# The quick loop while editing: only the unit tests (no built program, terminal, window or
+# browser), built and run in $(BUILD_DIR).
+check: setup-test
+	@$(MAIN_CONFIGURE) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target unit_tests
+	@cd $(BUILD_DIR) && ctest --output-on-failure --no-label-summary -j $(JOBS) -L '^unit$$'
 
 # The figures of the benchmarks; nothing here is a test.
 bench: setup-bench
@@ -95,8 +106,7 @@ setup-web:
 test-builds: main-build fuzz-build sanitize-build werror-gcc-build werror-clang-build web-build
 
 main-build:
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DMOLVEKAN_FUZZ_BUILD_DIR=$(abspath $(FUZZ_DIR)) \
-		-DMOLVEKAN_WEB_BUILD_DIR=$(abspath $(WEB_DIR)) >/dev/null
+	@$(MAIN_CONFIGURE) >/dev/null
 	+@cmake --build $(BUILD_DIR)
 
 fuzz-build:

@@ -5,17 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <string>
-#include <thread>
 
 #include "tests/support/tmux_run.h"
 
 namespace molvekan::testing {
 namespace {
-
-using namespace std::chrono_literals;
 
 RunSetup sized(int columns, int rows) {
     RunSetup setup;
@@ -79,11 +75,19 @@ TEST_F(TerminalTmuxTest, ALargerTerminalShowsThePictureCentredAndReCentresOnARes
     EXPECT_EQ(run.cells(23 + 5, 40 + 10, 48 + 10), "(0) ? __ ");
     EXPECT_EQ(run.cells(5, 1, 100), std::string(100, ' ')) << "black above the picture";
 
-    // A resize notice that brings no new size repaints nothing.
+    // A resize notice that brings no new size repaints nothing. The program takes the notice before
+    // the key typed after it, and has gone round its wait again by the time a second key is typed
+    // after the first one shows: whatever the notice made it send comes before the second key's
+    // echo. Both echoes take a few dozen bytes; a repaint takes well over a thousand.
     const std::size_t sent = run.recordedOutput().size();
     ASSERT_EQ(::kill(run.programPid(), SIGWINCH), 0);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(run.recordedOutput().size(), sent);
+    run.type("5");
+    ASSERT_TRUE(run.waitForCells(23 + 5, 44 + 10, "? 5")) << run.dump();
+    run.type("X");  // a letter that the picture does not show
+    ASSERT_TRUE(run.waitUntil([&] { return run.recordedOutput().find('X', sent) != std::string::npos; }));
+    EXPECT_LT(run.recordedOutput().size() - sent, 200u) << "the echoes of two keys, and no repaint";
+    run.press("BSpace BSpace");
+    ASSERT_TRUE(run.waitForPrompt(23 + 5, 46 + 10)) << run.dump();
 
     run.tmux("resize-window -x 120 -y 34");
     ASSERT_TRUE(run.waitForPrompt(23 + 2, 46 + 20)) << run.dump();

@@ -16,6 +16,7 @@
 
 #include "platform/terminal/terminal_keyboard.h"
 #include "platform/terminal/terminal_signals.h"
+#include "tests/support/eventually.h"
 #include "tests/support/test_text.h"
 
 namespace molvekan::testing {
@@ -48,16 +49,16 @@ public:
     void type(std::string_view bytes) const {
         ASSERT_EQ(::write(controller_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
-    // Everything the program side has written so far.
-    std::string written() const {
+    // What the program side has written: at least `expected` bytes, however long they take to come
+    // through the pseudo-terminal (it hands them on in a work queue of the kernel), and whatever
+    // follows them within 50 ms.
+    std::string written(std::size_t expected = 0) const {
         std::string out;
-        char buffer[4096];
-        pollfd p{controller_, POLLIN, 0};
-        while (::poll(&p, 1, 50) > 0 && (p.revents & POLLIN) != 0) {
-            const ssize_t got = ::read(controller_, buffer, sizeof buffer);
-            if (got <= 0) break;
-            out.append(buffer, static_cast<std::size_t>(got));
-        }
+        eventually([&] {
+            readInto(out, 0);
+            return out.size() >= expected;
+        });
+        readInto(out, 50);
         return out;
     }
     termios settings() const {
@@ -67,6 +68,16 @@ public:
     }
 
 private:
+    void readInto(std::string& out, int waitMs) const {
+        char buffer[4096];
+        pollfd p{controller_, POLLIN, 0};
+        while (::poll(&p, 1, waitMs) > 0 && (p.revents & POLLIN) != 0) {
+            const ssize_t got = ::read(controller_, buffer, sizeof buffer);
+            if (got <= 0) break;
+            out.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+
     int controller_ = -1;
     int terminal_ = -1;
 };
@@ -85,12 +96,12 @@ TEST(TerminalModeTest, EnteringSetsThePicturesSettingsAndLeavingPutsBackWhatWasF
     ASSERT_TRUE(mode.enter());
     EXPECT_TRUE(mode.showing());
     EXPECT_EQ(pty.settings().c_lflag & (ICANON | ECHO | ISIG), 0u);
-    EXPECT_EQ(pty.written(), pictureEnterBytes());
+    EXPECT_EQ(pty.written(pictureEnterBytes().size()), pictureEnterBytes());
 
     mode.leave();
     EXPECT_FALSE(mode.showing());
     EXPECT_TRUE(sameSettings(pty.settings(), found));
-    EXPECT_EQ(pty.written(), pictureLeaveBytes()) << "once";
+    EXPECT_EQ(pty.written(pictureLeaveBytes().size()), pictureLeaveBytes()) << "once";
     mode.leave();
     EXPECT_EQ(pty.written(), "") << "leaving twice writes nothing more";
 }

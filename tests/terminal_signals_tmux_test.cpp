@@ -124,6 +124,7 @@ TEST_F(TerminalTmuxTest, AThousandCtrlCsTypedWhileKeysComeFromAPipeEndTheRunByTh
     ASSERT_TRUE(run.waitForExit()) << run.dump();
     EXPECT_EQ(run.exitStatus(), 128 + SIGINT);
     expectTerminalPutBack(run);
+    EXPECT_TRUE(run.waitUntil([&] { return occurrences(run.recordedOutput(), pictureLeaveBytes()) > 0; }));
     EXPECT_EQ(occurrences(run.recordedOutput(), pictureLeaveBytes()), 1u);
 }
 

@@ -25,6 +25,7 @@
 #include "platform/native/snapshot_files.h"
 #include "platform/picture.h"
 #include "platform/picture_placement.h"
+#include "tests/support/eventually.h"
 #include "tests/support/png_image.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
@@ -92,10 +93,11 @@ long differingPixels(const XServer& x, const fs::path& a, const fs::path& b) {
     }
 }
 
-// The process's CPU time in clock ticks and the times its threads went to sleep or were put aside.
+// The process's own CPU time in clock ticks (all its threads), and the times its threads went to
+// sleep of their own accord: each is one wake-up of a thread.
 struct CpuUse {
     long ticks = 0;
-    long switches = 0;
+    long wakeUps = 0;
 };
 
 CpuUse cpuUseOf(pid_t pid) {
@@ -109,8 +111,8 @@ CpuUse cpuUseOf(pid_t pid) {
     for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
         std::istringstream status(readFile(task.path() / "status").value_or(""));
         for (std::string line; std::getline(status, line);) {
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-                use.switches += std::stol(line.substr(line.find(':') + 1));
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                use.wakeUps += std::stol(line.substr(line.find(':') + 1));
         }
     }
     return use;
@@ -396,7 +398,14 @@ TEST_P(WindowWaitTest, ClosingTheWindowEndsTheRunAsABreakDoes) {
     EXPECT_EQ(run->visibleWindow(), "");
 }
 
+// Over a long wait a program asleep in the event wait spends next to nothing, while one that
+// polls spends CPU time all through it (a busy loop 500 ticks in 5 s) or wakes hundreds of times
+// (every 10 ms: 500). The bounds lie far from both: a busy machine only delays a sleeping process,
+// it cannot make it spend.
 TEST_P(WindowWaitTest, WaitingCostsNoCpuTime) {
+    constexpr auto kWait = 5s;
+    constexpr long kMostTicks = 10;
+    constexpr long kMostWakeUps = 25;
     const auto run = runWaitingAtAField(GetParam().piped);
     ASSERT_TRUE(run);
     // Settled: the first frame drawn, no CPU time added for a while.
@@ -408,11 +417,10 @@ TEST_P(WindowWaitTest, WaitingCostsNoCpuTime) {
         before = now;
         return settled;
     }));
-    std::this_thread::sleep_for(2s);
+    std::this_thread::sleep_for(kWait);
     const CpuUse after = cpuUseOf(run->program().pid());
-    EXPECT_EQ(after.ticks - before.ticks, 0) << "CPU time while waiting";
-    // A polling loop would wake hundreds of times in two seconds.
-    EXPECT_LE(after.switches - before.switches, 2) << "wake-ups while waiting";
+    EXPECT_LE(after.ticks - before.ticks, kMostTicks) << "CPU time while waiting";
+    EXPECT_LE(after.wakeUps - before.wakeUps, kMostWakeUps) << "wake-ups while waiting";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, WindowWaitTest,
@@ -443,21 +451,24 @@ TEST(WindowTest, TheBellIsAShortToneOfAbout800HzThroughTheDiskAudioDriver) {
     run.key("Up");
     // Mono 16-bit samples at 48 kHz, written at the pace they would be played.
     constexpr int kRate = 48000;
-    const auto bytesWritten = [&] {
-        std::error_code failed;
-        const auto size = fs::file_size(sound, failed);
-        return failed ? 0 : size;
+    const auto samplesWritten = [&] {
+        const std::string bytes = readFile(sound).value_or("");
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
     };
-    constexpr auto kToneBytes = kRate * 2 / 5;  // 200 ms
-    EXPECT_TRUE(eventually([&] { return bytesWritten() >= kToneBytes; }));
-    std::this_thread::sleep_for(500ms);  // the rest of the tone and its end
+    // Played out: a whole buffer of the device (512 samples) of silence after the last sound.
+    std::vector<std::int16_t> samples;
+    EXPECT_TRUE(eventually([&] {
+        samples = samplesWritten();
+        const auto lastSound = std::find_if(samples.rbegin(), samples.rend(), [](std::int16_t v) { return v != 0; });
+        return lastSound != samples.rend() && lastSound - samples.rbegin() >= 512;
+    })) << samples.size()
+        << " samples";
     run.typeLine("54");
     EXPECT_TRUE(run.snapshotText(2)) << "the program went on";
-    const std::string bytes = readFile(sound).value_or("");
     std::error_code ignored;
     fs::remove(sound, ignored);
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     const auto first = std::find_if(samples.begin(), samples.end(), [](std::int16_t v) { return v != 0; });
     ASSERT_NE(first, samples.end()) << "the tone was silent";
     const auto last = std::find_if(samples.rbegin(), samples.rend(), [](std::int16_t v) { return v != 0; }).base();

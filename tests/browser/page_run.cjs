@@ -93,14 +93,20 @@ async function pageState(page) {
   });
 }
 
+// The page re-fits the picture in its resize handler, which the browser runs in the first
+// rendering step after the window has its new size: done once a frame has been drawn since.
+async function resize(page, size) {
+  const [width, height] = size.split('x').map(Number);
+  await page.setViewportSize({ width, height });
+  await page.waitForFunction(([w, h]) => innerWidth === w && innerHeight === h, [width, height], { timeout: WAIT_MS });
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+}
+
 async function perform(page, [kind, text], outputDir, report) {
   if (kind === 'press') return page.keyboard.press(text);
   if (kind === 'download') return download(page, text, outputDir, report);
   if (kind === 'compose') return compose(page, text);
-  if (kind === 'viewport') {
-    const [width, height] = text.split('x').map(Number);
-    return page.setViewportSize({ width, height });
-  }
+  if (kind === 'viewport') return resize(page, text);
   return page.keyboard.type(text);
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/eventually.h"
 #include "tests/support/test_text.h"
 
 namespace molvekan::testing {
@@ -17,8 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-// Generous: the machine running the tests may be busy.
-constexpr auto kDeadline = 15s;
 constexpr auto kPollInterval = 15ms;
 
 std::string shellQuote(std::string_view text) {
@@ -44,28 +43,33 @@ std::vector<std::string> lines(const std::string& text) {
     return rows;
 }
 
-// The script of the pane; see RunSetup and TmuxRun.
+// The script of the pane; see RunSetup and TmuxRun. Each file the test reads is written under a
+// temporary name and renamed, so that a file seen is a file complete; where the test waits for
+// one file and then reads others, the one it waits for comes last.
 std::string scriptFor(const RunSetup& setup, const std::string& d) {
     std::ostringstream script;
-    script << "trap : INT QUIT TSTP\n";
+    script << "put() { name=$1; shift; \"$@\" > " << d << "/$name.part; mv " << d << "/$name.part " << d
+           << "/$name; }\n"
+           << "trap : INT QUIT TSTP\n";
     if (setup.recordOutput) script << "while [ ! -e " << d << "/recording ]; do sleep 0.01; done\n";
     if (setup.jobControl) script << "set -m\n";
     script << "printf 'before the run\\n'\n"
-           << "stty -g > " << d << "/stty.before\n"
-           << setup.feed << " sh -c 'ulimit -c 0; echo $$ > " << d << "/pid; exec env MOLVEKAN_DISPLAY=terminal "
-           << setup.environment << " " << MOLVEKAN_BINARY << (setup.outputToFile ? " > " + d + "/out.txt" : "")
-           << "'\n";
+           << "put stty.before stty -g\n"
+           << setup.feed << " sh -c 'ulimit -c 0; echo $$ > " << d << "/pid.part; mv " << d << "/pid.part " << d
+           << "/pid; exec env MOLVEKAN_DISPLAY=terminal " << setup.environment << " " << MOLVEKAN_BINARY
+           << (setup.outputToFile ? " > " + d + "/out.txt" : "") << "'\n";
     if (setup.jobControl) {
-        script << "echo $? > " << d << "/stopped\n"
-               << "stty -g > " << d << "/stty.stopped\n"
+        script << "stopped=$?\n"
+               << "put stty.stopped stty -g\n"
+               << "put stopped echo $stopped\n"
                << "while [ ! -e " << d << "/go ]; do sleep 0.02; done\n"
                << "fg > /dev/null\n";
     }
     // Keys typed after the run (the rest of a paste) must not end the commands that record it.
-    script << "echo $? > " << d << "/status.part\n"
+    script << "status=$?\n"
            << "trap '' INT QUIT TSTP\n"
-           << "stty -g > " << d << "/stty.after\n"
-           << "mv " << d << "/status.part " << d << "/status\n"
+           << "put stty.after stty -g\n"
+           << "put status echo $status\n"
            << "while :; do sleep 600; done\n";  // a sleep ended by a key typed at the pane is started again
     return script.str();
 }
@@ -139,14 +143,7 @@ TmuxRun::PaneState TmuxRun::pane() const {
     return p;
 }
 
-bool TmuxRun::waitUntil(const std::function<bool()>& condition) const {
-    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(kPollInterval);
-    }
-    return condition();
-}
+bool TmuxRun::waitUntil(const std::function<bool()>& condition) const { return eventually(condition); }
 
 bool TmuxRun::waitForCells(int row, int column, const std::string& text) const {
     const int last = column + static_cast<int>(characterCount(text)) - 1;
@@ -169,18 +166,20 @@ void TmuxRun::paste(const std::string& bytes) const {
     tmux("load-buffer " + shellQuote(buffer.string()) + " \\; paste-buffer -d -r");
 }
 
-std::optional<int> TmuxRun::exitStatus() const {
-    const auto text = readFile(dir_ / "status");
-    if (!text) return std::nullopt;
+std::optional<int> TmuxRun::number(const char* name) const {
+    const auto text = readFile(dir_ / name);
+    if (!text || text->empty()) return std::nullopt;
     return std::stoi(*text);
 }
+
+std::optional<int> TmuxRun::exitStatus() const { return number("status"); }
 
 bool TmuxRun::waitForExit() const {
     return waitUntil([&] { return exitStatus().has_value(); });
 }
 
 bool TmuxRun::pressUntilExit(const std::string& key) const {
-    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+    const auto deadline = std::chrono::steady_clock::now() + kGenerousDeadline;
     while (std::chrono::steady_clock::now() < deadline) {
         press(key);
         for (int i = 0; i < 40 && !exitStatus(); ++i) std::this_thread::sleep_for(kPollInterval);
@@ -197,23 +196,13 @@ std::string TmuxRun::outputFile() const { return file("out.txt"); }
 std::string TmuxRun::recordedOutput() const { return file("output"); }
 
 pid_t TmuxRun::programPid() const {
-    pid_t pid = 0;
-    waitUntil([&] {
-        const auto text = readFile(dir_ / "pid");
-        if (text && !text->empty() && text->back() == '\n') pid = static_cast<pid_t>(std::stoi(*text));
-        return pid > 0;
-    });
-    return pid;
+    waitUntil([&] { return number("pid").has_value(); });
+    return static_cast<pid_t>(number("pid").value_or(0));
 }
 
 std::optional<int> TmuxRun::stopStatus() const {
-    std::optional<int> status;
-    waitUntil([&] {
-        const auto text = readFile(dir_ / "stopped");
-        if (text && !text->empty() && text->back() == '\n') status = std::stoi(*text);
-        return status.has_value();
-    });
-    return status;
+    waitUntil([&] { return number("stopped").has_value(); });
+    return number("stopped");
 }
 
 void TmuxRun::continueInForeground() const { std::ofstream(dir_ / "go") << "\n"; }

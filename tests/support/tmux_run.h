@@ -94,6 +94,8 @@ public:
 
 private:
     std::string file(const char* name) const;
+    // The number in one of the script's files, once the file is there.
+    std::optional<int> number(const char* name) const;
 
     static inline std::atomic<int> counter_{0};
     std::string server_;

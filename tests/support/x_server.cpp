@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <thread>
 
+#include "tests/support/eventually.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/test_text.h"
 
@@ -125,14 +125,5 @@ std::optional<int> ChildProcess::waitForEnd(std::chrono::milliseconds limit) {
 }
 
 std::string ChildProcess::standardError() const { return readFile(scratch_ / "stderr").value_or(""); }
-
-bool eventually(const std::function<bool()>& check, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (check()) return true;
-        std::this_thread::sleep_for(10ms);
-    }
-    return check();
-}
 
 }  // namespace molvekan::testing

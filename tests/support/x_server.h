@@ -7,7 +7,6 @@
 #include <sys/types.h>
 
 #include <chrono>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -56,9 +55,5 @@ private:
     pid_t pid_ = -1;
     std::optional<int> status_;
 };
-
-// Repeats the check every few milliseconds until it holds or the time is up (generous: the
-// machine running the tests may be busy); its last result.
-bool eventually(const std::function<bool()>& check, std::chrono::milliseconds limit = std::chrono::seconds(20));
 
 }  // namespace molvekan::testing
