@@ -24,17 +24,40 @@ xset r off
 echo "start to window, start to first frame (ms), $runs runs:"
 for _ in $(seq "$runs"); do "$probe" "$binary"; done
 
-# CPU time of all the program's threads, in nanoseconds.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {printf "%d", sum}'; }
+# CPU time of all the program's threads, in nanoseconds, summed in the shell's 64-bit arithmetic
+# (awk's printf "%d" stops at 2^31 in mawk, a little over two seconds).
+cpu_ns() {
+  local total=0 ns rest stat
+  for stat in /proc/"$1"/task/*/schedstat; do
+    read -r ns rest < "$stat" 2>/dev/null || continue
+    total=$((total + ns))
+  done
+  echo "$total"
+}
 
-MOLVEKAN_DISPLAY=window "$binary" </dev/null >/dev/null 2>&1 &
+# Waits until the program has spent no CPU time for 0.3 s: it has done all it was given.
+settled_cpu_ns() {
+  local before now
+  before=$(cpu_ns "$1")
+  for _ in $(seq 100); do
+    sleep 0.3
+    now=$(cpu_ns "$1")
+    [ "$now" -eq "$before" ] && break
+    before=$now
+  done
+  echo "$now"
+}
+
+MOLVEKAN_DISPLAY=window MOLVEKAN_SNAPSHOT="$work/s" "$binary" </dev/null >/dev/null 2>&1 &
 program=$!
 window=$(xdotool search --sync --onlyvisible --name '^molvekan$' | head -n1)
 xdotool windowfocus --sync "$window"
-sleep 0.5
-before=$(cpu_ns "$program")
+before=$(settled_cpu_ns "$program")
 # A digit and Backspace in turn: the line stays short, every key redraws the line and the cursor.
 for _ in $(seq $((keys / 2))); do printf '1 BackSpace '; done | xargs xdotool key --delay 2
-sleep 0.5
-after=$(cpu_ns "$program")
+after=$(settled_cpu_ns "$program")
+# The Enter after them takes the line: proof that the keys went to the window.
+xdotool key Return
+for _ in $(seq 100); do [ -e "$work/s0002.txt" ] && break; sleep 0.1; done
+[ -e "$work/s0002.txt" ] || { echo "the keys did not reach the window" >&2; exit 1; }
 echo "CPU per typed key: $(( (after - before) / keys / 1000 )) us ($keys keys)"

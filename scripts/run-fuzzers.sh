@@ -7,9 +7,10 @@
 #
 #   scripts/run-fuzzers.sh SECONDS (FOLDER | TARGET)...
 #
-# FUZZ_CORPUS_DIR: where each target's corpus is kept between runs (default: a temporary folder,
-# removed at the end). FUZZ_ARTIFACT_DIR: where crashing inputs go (default: "crashes" beside
-# each target).
+# Each target starts from the seeds kept in fuzz/seeds/TARGET (read, never written) and the corpus
+# it has grown. FUZZ_CORPUS_DIR: where each target's corpus is kept between runs (default: a
+# temporary folder, removed at the end). FUZZ_ARTIFACT_DIR: where crashing inputs go (default:
+# "crashes" beside each target).
 set -euo pipefail
 
 if [ $# -lt 2 ] || ! [[ "$1" =~ ^[0-9]+$ ]] || [ "$1" -eq 0 ]; then
@@ -37,6 +38,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   exit 1
 fi
 
+seeds_dir=$(cd "$(dirname "$0")/../fuzz/seeds" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -51,12 +53,14 @@ for target in "${targets[@]}"; do
   corpus=${FUZZ_CORPUS_DIR:-$scratch/corpus}/$name
   artifacts=${FUZZ_ARTIFACT_DIR:-$(dirname "$target")/crashes}
   mkdir -p "$corpus" "$artifacts"
+  seeds=()
+  [ -d "$seeds_dir/$name" ] && seeds=("$seeds_dir/$name")
   log=$scratch/$name.log
   stamp=$scratch/$name.start
   touch "$stamp"
   status=0
   "$target" -fork=1 -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1 -max_total_time="$seconds" \
-    -artifact_prefix="$artifacts/$name-" "$corpus" >"$log" 2>&1 || status=$?
+    -artifact_prefix="$artifacts/$name-" "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
   read -r executions ooms timeouts crashes <<<"$(summary "$log")" || true
   if [ -z "${executions:-}" ]; then
     echo "$name: did not run (exit status $status); its output ends:"

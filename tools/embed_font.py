@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the C++ definition of the web page's console font (platform/web/embedded_font.h).
+"""Writes OUTPUT.cpp, the C++ source that defines the web page's console font (kEmbeddedFont and
+kEmbeddedFontSize, declared in platform/web/embedded_font.h); the web build writes it as
+build-web/embedded_font.cpp.
 
 Reads a PSF console font, gzip-compressed or not (Debian's console-data installs
 /usr/share/consolefonts/default8x16.psf.gz), and writes its uncompressed bytes as an array, so that

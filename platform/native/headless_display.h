@@ -1,4 +1,7 @@
-// The display of tests: the picture lives only in memory and there is no keyboard.
+// The display of scripts and tests, and of any run without a terminal to show it on
+// (MOLVEKAN_DISPLAY=headless, neither standard stream a terminal, no controlling terminal): it
+// shows nothing and has no keyboard, so the keys come from standard input; the picture lives only
+// in memory (and in the snapshot files, where they are asked for).
 #pragma once
 
 #include "platform/display.h"
