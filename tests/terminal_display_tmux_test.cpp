@@ -8,6 +8,7 @@
 #include <csignal>
 #include <string>
 
+#include "tests/support/test_text.h"
 #include "tests/support/tmux_run.h"
 
 namespace molvekan::testing {
@@ -24,10 +25,16 @@ RunSetup sized(int columns, int rows) {
 TEST_F(TerminalTmuxTest, WhileTheTerminalIsTooSmallTypedKeysAreDroppedWithTheBellAndABreakStillBreaks) {
     TmuxRun run(sized(60, 20));
     ASSERT_TRUE(run.waitForCells(1, 1, "Please enlarge the terminal to 80x30; it is 60x20.")) << run.dump();
-    run.type("5");
-    run.press("Enter Enter Enter");
-    EXPECT_TRUE(run.waitUntil([&] { return run.recordedOutput().find('\a') != std::string::npos; }))
-        << "the bell says that the keys went nowhere";
+    // Each key typed once the bell of the one before has come: each has a bell of its own, and all
+    // are gone by the time the terminal grows.
+    const std::size_t shown = run.recordedOutput().size();
+    std::size_t typed = 0;
+    for (const char* key : {"5", "Enter", "Enter", "Enter"}) {
+        run.press(key);
+        ++typed;
+        EXPECT_TRUE(run.waitUntil([&] { return occurrences(run.recordedOutput().substr(shown), "\a") == typed; }))
+            << "the bell says that the key went nowhere";
+    }
     run.tmux("resize-window -x 70 -y 25");
     ASSERT_TRUE(run.waitForCells(1, 1, "Please enlarge the terminal to 80x30; it is 70x25.")) << run.dump();
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/terminal/terminal_signals.h"
+#include "tests/support/test_text.h"
 #include "tests/support/tmux_run.h"
 
 namespace molvekan::testing {
@@ -45,12 +46,6 @@ std::vector<int> signalsThatEndAProcess() {
         if (std::find(notEnding.begin(), notEnding.end(), signal) == notEnding.end()) ending.push_back(signal);
     }
     return ending;
-}
-
-std::size_t occurrences(const std::string& text, std::string_view part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
 }
 
 RunSetup recorded(RunSetup setup) {

@@ -18,6 +18,9 @@ std::vector<std::string> utf8Characters(std::string_view utf8);
 // The characters from the 1-based column `first` to the end.
 std::string fromColumn(std::string_view utf8, int first);
 
+// How often `part` stands in the text, counted without overlaps.
+std::size_t occurrences(std::string_view text, std::string_view part);
+
 // Nothing when the file cannot be opened.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
