@@ -454,7 +454,7 @@ TEST(WindowTest, TheBellIsAShortToneOfAbout800HzThroughTheDiskAudioDriver) {
     const auto samplesWritten = [&] {
         const std::string bytes = readFile(sound).value_or("");
         std::vector<std::int16_t> samples(bytes.size() / 2);
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
         return samples;
     };
     // Played out: a whole buffer of the device (512 samples) of silence after the last sound.
