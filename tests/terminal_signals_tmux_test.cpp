@@ -110,7 +110,7 @@ TEST_F(TerminalTmuxTest, AFloodOfSignalsPutsTheTerminalBackOnceAndEndsTheRunByTh
 
 TEST_F(TerminalTmuxTest, AThousandCtrlCsTypedWhileKeysComeFromAPipeEndTheRunByTheSignalOnce) {
     RunSetup setup;
-    setup.feed = "sleep 30 |";
+    setup.feed = "sleep 3600 |";
     TmuxRun run(recorded(setup));
     ASSERT_TRUE(run.waitForPrompt(23, 46)) << run.dump();
     std::string keys;

@@ -140,7 +140,7 @@ TEST_F(TerminalTmuxTest, ARunTimeErrorReportsAndWaitsForAKeyThenPutsTheTerminalB
 }
 
 TEST_F(TerminalTmuxTest, WithKeysFromAPipeCtrlCAtTheTerminalEndsTheRunByItsSignal) {
-    TmuxRun run(RunSetup{80, 30, "COLORTERM=", "sleep 30 |"});
+    TmuxRun run(RunSetup{80, 30, "COLORTERM=", "sleep 3600 |"});
     ASSERT_TRUE(run.waitForPrompt(23, 46)) << run.dump();
     run.press("C-c");
     ASSERT_TRUE(run.waitForExit()) << run.dump();

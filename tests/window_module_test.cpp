@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/eventually.h"
 #include "tests/support/process_run.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"

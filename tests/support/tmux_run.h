@@ -27,16 +27,16 @@ struct RunSetup {
     int columns = 80;
     int rows = 30;
     std::string environment = "COLORTERM=";
-    std::string feed;  // e.g. "sleep 30 |"
+    std::string feed;  // e.g. "sleep 3600 |": a pipe that stays open
     bool outputToFile = false;
     bool jobControl = false;
     bool recordOutput = false;
 };
 
 // The script writes a line, records `stty -g`, runs the program (which writes its pid first),
-// records the exit status and `stty -g` again, and then idles so that the screen can still be
-// read. The script survives Ctrl-C, Ctrl-\ and Ctrl-Z typed at the pane (its trap); the program
-// gets the default actions back on exec.
+// records `stty -g` again and then the exit status, and then idles so that the screen can still be
+// read. Every file it records is whole once it is there. The script survives Ctrl-C, Ctrl-\ and Ctrl-Z typed at the
+// pane (its trap); the program gets the default actions back on exec.
 class TmuxRun {
 public:
     explicit TmuxRun(const RunSetup& setup);
