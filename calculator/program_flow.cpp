@@ -5,7 +5,7 @@
 
 #include "calculator/form_screen.h"
 #include "calculator/geometry.h"
-#include "calculator/mark_waypoints.h"
+#include "calculator/course_handover.h"
 #include "console/console.h"
 #include "console/single_arithmetic.h"
 
@@ -107,13 +107,9 @@ void showMarks(Console& console, ProgramState& state) {
     }
 }
 
-// The marks as their rows show them, read through the templates that wrote them.
+// The marks as the table stores them, for whatever the platform hands them to.
 void handOverMarks(Console& console, const ProgramState& state) {
-    constexpr MarkTemplates start{kStartFields[0].echoTemplate, kStartFields[1].echoTemplate,
-                                  kStartFields[2].echoTemplate, kStartFields[3].echoTemplate};
-    constexpr MarkTemplates computed{kLatitudeCells[0].numberTemplate, kLatitudeCells[1].numberTemplate,
-                                     kLongitudeCells[0].numberTemplate, kLongitudeCells[1].numberTemplate};
-    console.marksShown(markWaypoints(state.marks, start, computed));
+    console.marksShown(handedOverCourse(state.marks, state.input));
 }
 
 // 50 blanks cover the confirmation; "ENDE [ENTER]" stands in columns 51 to 62.

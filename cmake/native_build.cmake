@@ -4,6 +4,15 @@ find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
 # The window display needs SDL2; a build without it runs in the terminal and headless only.
 find_package(SDL2 QUIET)
+# Ranges and bearings on the ellipsoid: GeographicLib (Debian's libgeographiclib-dev).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GEOGRAPHICLIB REQUIRED IMPORTED_TARGET geographiclib)
+
+# The geodesic inverse that the shared part of the platform declares (platform/geodesic.h).
+add_library(molvekan_geodesic STATIC platform/native/geodesic_wgs84.cpp)
+target_include_directories(molvekan_geodesic PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(molvekan_geodesic PRIVATE PkgConfig::GEOGRAPHICLIB)
+target_link_libraries(molvekan_platform PUBLIC molvekan_geodesic)
 
 # The platform's native folders, one library each, in their layers: posix (the helpers the
 # displays share), the terminal and the window displays above it, and native on top, which puts
@@ -41,6 +50,7 @@ else()
 endif()
 
 file(GLOB NATIVE_SOURCES CONFIGURE_DEPENDS platform/native/*.cpp)
+list(REMOVE_ITEM NATIVE_SOURCES ${PROJECT_SOURCE_DIR}/platform/native/geodesic_wgs84.cpp)
 add_library(molvekan_native STATIC ${NATIVE_SOURCES})
 target_link_libraries(molvekan_native PUBLIC molvekan_platform molvekan_posix molvekan_terminal
                       PRIVATE ZLIB::ZLIB PNG::PNG ${CMAKE_DL_LIBS})

@@ -1,5 +1,5 @@
 # The web build (Emscripten): the program as one self-contained page, build-web/molvekan.html, with
-# the program, its console font and the page's script inside it. The console's key wait awaits the
+# the program, its console font, the geodesic library and the page's script inside it. The console's key wait awaits the
 # browser's key event through Asyncify. Also the arithmetic probe (tests/cross_build) that the
 # native tests run under Node to compare this build's numbers with their own.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -13,8 +13,16 @@ add_custom_command(
   DEPENDS ${PROJECT_SOURCE_DIR}/tools/embed_font.py ${MOLVEKAN_FONT_SOURCE}
   COMMENT "Embedding the console font ${MOLVEKAN_FONT_SOURCE}")
 
+# The geodesic inverse that the shared part of the platform declares (platform/geodesic.h), through
+# the library's JavaScript version that the page embeds.
+include(${PROJECT_SOURCE_DIR}/tools/web_packages/geodesic_library.cmake)
+add_library(molvekan_geodesic STATIC platform/web/geodesic_page.cpp)
+target_include_directories(molvekan_geodesic PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(molvekan_platform PUBLIC molvekan_geodesic)
+
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
-list(REMOVE_ITEM WEB_SOURCES ${PROJECT_SOURCE_DIR}/platform/web/browser_keys.cpp)
+list(REMOVE_ITEM WEB_SOURCES ${PROJECT_SOURCE_DIR}/platform/web/browser_keys.cpp
+     ${PROJECT_SOURCE_DIR}/platform/web/geodesic_page.cpp)
 add_library(molvekan_web STATIC ${WEB_SOURCES} ${EMBEDDED_FONT})
 target_link_libraries(molvekan_web PUBLIC molvekan_platform molvekan_browser_keys)
 
@@ -22,7 +30,7 @@ set(WEB_SHELL ${PROJECT_SOURCE_DIR}/platform/web/shell.html)
 set(WEB_SCRIPT ${PROJECT_SOURCE_DIR}/platform/web/page.js)
 target_link_libraries(molvekan PRIVATE molvekan_web)
 set_target_properties(molvekan PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
-                                          LINK_DEPENDS "${WEB_SHELL};${WEB_SCRIPT}")
+                                          LINK_DEPENDS "${WEB_SHELL};${WEB_SCRIPT};${GEODESIC_SCRIPT}")
 target_link_options(molvekan PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0 -sINVOKE_RUN=0
@@ -30,6 +38,7 @@ target_link_options(molvekan PRIVATE
   -sMINIFY_HTML=0
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_molvekan_key_from_browser"
   "-sEXPORTED_RUNTIME_METHODS=ccall,stringToUTF8"
-  --shell-file ${WEB_SHELL} --pre-js ${WEB_SCRIPT})
+  # SHELL: keeps the two --pre-js apart (options that repeat are otherwise given once).
+  --shell-file ${WEB_SHELL} "SHELL:--pre-js ${GEODESIC_SCRIPT}" "SHELL:--pre-js ${WEB_SCRIPT}")
 
 add_subdirectory(tests/cross_build)

@@ -56,8 +56,9 @@ public:
     void drawLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, Where where = Where::current());
     void lineTo(std::int16_t x, std::int16_t y, Where where = Where::current());
 
-    // The marks of a confirmed pass, as the form shows them, for whatever the platform hands them to.
-    void marksShown(const MarkWaypoints& marks) { platform_.marksShown(marks); }
+    // The marks of a confirmed pass, as the mark table stores them, for whatever the platform hands
+    // them to.
+    void marksShown(const CourseMarks& marks) { platform_.marksShown(marks); }
 
     // The three ways a run ends; each throws ProgramEnd after the end sequence.
     [[noreturn]] void endProgram();

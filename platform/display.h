@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 #include "platform/changed_cells.h"
@@ -28,6 +29,10 @@ public:
     // The short pause of the key prompt; a display that must stay live meanwhile (a window) goes
     // on handling its events.
     virtual void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+    // At the end of a run that reached its results: a display that gives a screen back to the
+    // user (a terminal) puts it back, if it has not yet, and writes the text there, so that it
+    // stays in the terminal's scrollback; true when it did. Others have no such screen.
+    virtual bool leaveOnScreen(std::string_view) { return false; }
 };
 
 }  // namespace molvekan

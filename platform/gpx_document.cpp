@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
+
+#include "platform/utc_text.h"
 
 namespace molvekan {
 namespace {
-
-constexpr std::int32_t kMicrodegreesPerDegree = 1000000;
 
 struct Entity {
     char character;
@@ -23,38 +22,35 @@ constexpr std::array<Entity, 5> kEntities{{
     {'\'', "&apos;"},
 }};
 
-// ISO 8601 in UTC, as GPX wants its <time>.
-std::string utcTimestamp(std::chrono::sys_seconds time) {
-    const auto day = std::chrono::floor<std::chrono::days>(time);
-    const std::chrono::year_month_day date{day};
-    const std::chrono::hh_mm_ss clock{time - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()));
-    return text;
-}
-
 std::string element(std::string_view indent, std::string_view name, std::string_view text) {
     return std::string(indent) + "<" + std::string(name) + ">" + xmlEscaped(text) + "</" + std::string(name) + ">\n";
 }
 
-std::string waypointElement(const Waypoint& waypoint) {
-    return "  <wpt lat=\"" + decimalDegrees(waypoint.latitudeMicrodegrees) + "\" lon=\"" +
-           decimalDegrees(waypoint.longitudeMicrodegrees) + "\">\n" + element("    ", "name", waypoint.name) +
-           element("    ", "desc", waypoint.description) + element("    ", "sym", waypoint.symbol) + "  </wpt>\n";
+// A <wpt> or an <rtept>: both are waypoints of GPX, with the same contents.
+std::string pointElement(std::string_view indent, std::string_view tag, const CourseMark& mark) {
+    const std::string inner = std::string(indent) + "  ";
+    const StoredPosition& position = mark.position;
+    return std::string(indent) + "<" + std::string(tag) + " lat=\"" +
+           decimalDegreesText(decimalDegrees(position.latitude)) + "\" lon=\"" +
+           decimalDegreesText(normalisedLongitude(decimalDegrees(position.longitude))) + "\">\n" +
+           element(inner, "name", mark.name) + element(inner, "desc", mark.description) +
+           element(inner, "sym", mark.symbol) + std::string(indent) + "</" + std::string(tag) + ">\n";
+}
+
+std::string routeElement(const CourseMarks& marks) {
+    std::string route = "  <rte>\n" + element("    ", "name", kRouteName) +
+                        element("    ", "desc", "Olympisches Trapez: START, MARK1, MARK2, MARK3");
+    for (const CourseMark& mark : marks.marks) route += pointElement("    ", "rtept", mark);
+    return route + "  </rte>\n";
 }
 
 }  // namespace
 
-std::string decimalDegrees(std::int32_t microdegrees) {
-    const std::int64_t magnitude = std::llabs(static_cast<long long>(microdegrees));
-    char text[24];
-    std::snprintf(text, sizeof text, "%s%lld.%06lld", microdegrees < 0 ? "-" : "",
-                  static_cast<long long>(magnitude / kMicrodegreesPerDegree),
-                  static_cast<long long>(magnitude % kMicrodegreesPerDegree));
-    return text;
+std::string decimalDegreesText(double degrees) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.6f", degrees);
+    const std::string_view negativeZero = "-0.000000";
+    return text == negativeZero ? std::string(negativeZero.substr(1)) : std::string(text);
 }
 
 std::string xmlEscaped(std::string_view text) {
@@ -72,14 +68,14 @@ std::string xmlEscaped(std::string_view text) {
     return out;
 }
 
-std::string gpxDocument(const std::vector<Waypoint>& waypoints, std::chrono::sys_seconds writtenAt) {
+std::string gpxDocument(const CourseMarks& marks, std::chrono::sys_seconds writtenAt) {
     std::string document =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<gpx version=\"1.1\" creator=\"molvekan\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
         "  <metadata>\n" +
-        element("    ", "name", "molvekan") + element("    ", "time", utcTimestamp(writtenAt)) + "  </metadata>\n";
-    for (const Waypoint& waypoint : waypoints) document += waypointElement(waypoint);
-    return document + "</gpx>\n";
+        element("    ", "name", "molvekan") + element("    ", "time", isoUtc(writtenAt)) + "  </metadata>\n";
+    for (const CourseMark& mark : marks.marks) document += pointElement("  ", "wpt", mark);
+    return document + routeElement(marks) + "</gpx>\n";
 }
 
 }  // namespace molvekan

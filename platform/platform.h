@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "platform/changed_cells.h"
+#include "platform/course_marks.h"
 #include "platform/font.h"
 #include "platform/key.h"
 #include "platform/surface.h"
-#include "platform/waypoints.h"
 
 namespace molvekan {
 
@@ -51,8 +51,9 @@ public:
     virtual void snapshotPoint(const Surface& surface) = 0;
 
     // Called once the three marks of a confirmed pass stand on the form. A platform that hands
-    // them on (a file for the chartplotter, a download on a page) does so here; others ignore them.
-    virtual void marksShown(const MarkWaypoints&) {}
+    // them on (the card, a file for the chartplotter, NMEA sentences, downloads on a page) does so
+    // here; others ignore them. Nothing done here changes the run.
+    virtual void marksShown(const CourseMarks&) {}
 };
 
 }  // namespace molvekan

@@ -1,6 +1,8 @@
 // The program's settings for one run: which display, which font, how the picture is scaled and
-// coloured, and where the snapshots and the outputs of a confirmed pass go. Each is unset unless the command line or
-// the environment gave it; the native build reads both (platform/command_line.h), the web page has none of its own.
+// coloured, where the snapshots and the outputs of a confirmed pass go, and the variation the card is
+// worked with. Each is unset unless the command line or the environment gave it; the native build
+// reads both (platform/command_line.h), the web page has none of its own (it asks for the
+// variation in a field on the page).
 #pragma once
 
 #include <array>
@@ -11,12 +13,16 @@
 namespace molvekan {
 
 enum class Setting : std::size_t {
-    Display,   // window, terminal or headless
-    Font,      // a PSF font file
-    Snapshot,  // the prefix of the snapshot files
-    Marks,     // the GPX marks file
-    Scale,     // fit or whole: how the window fits the picture to its size
-    Palette,   // standard or daylight: the colours of the window and the terminal's 24-bit colours
+    Display,    // window, terminal or headless
+    Font,       // a PSF font file
+    Snapshot,   // the prefix of the snapshot files
+    Marks,      // the GPX marks file
+    Scale,      // fit or whole: how the window fits the picture to its size
+    Palette,    // standard or daylight: the colours of the window and the terminal's 24-bit colours
+    Card,       // the mark-laying card: a file, or "-" for standard output
+    Variation,  // the magnetic variation for the card's magnetic bearings
+    Nmea,       // where the NMEA 0183 sentences go: a file, a serial device or udp:HOST:PORT
+    NmeaBaud,   // the serial device's rate
     Count
 };
 

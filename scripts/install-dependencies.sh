@@ -6,17 +6,19 @@
 # As root it installs what is missing; otherwise it prints the one line to run and fails.
 set -euo pipefail
 
-run_packages=(build-essential cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev console-data)
-# The web page: Debian's emscripten with the Node packages its tools load, and Python for the font.
-web_packages=(cmake make console-data emscripten nodejs node-acorn python3)
+run_packages=(build-essential cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libgeographiclib-dev console-data)
+# The web page: Debian's emscripten with the Node packages its tools load, Python for the font, and
+# npm for the geodesic library it embeds.
+web_packages=(cmake make console-data emscripten nodejs node-acorn python3 npm)
 # The tests also build the page and drive it in Chromium through playwright-core from npm. The
 # window's tests run their own X server (xvfb), type (xdotool), set the keyboard up (xset and
 # xmodmap of x11-xserver-utils), take and compare pictures (imagemagick) and close the window (libx11-dev).
 # The install and the package are checked with mandoc, desktop-file-validate (desktop-file-utils),
-# lintian and dpkg-dev.
+# lintian and dpkg-dev. The marks' outputs are read back by gpsbabel, xmllint, GeodSolve
+# (geographiclib-tools) and pynmea2 (python3-nmea2); socat makes the serial line they are sent through.
 test_packages=("${run_packages[@]}" "${web_packages[@]}" googletest libgtest-dev tmux gpsbabel libxml2-utils clang
                libclang-rt-14-dev chromium npm xvfb xdotool x11-xserver-utils imagemagick libx11-dev
-               mandoc desktop-file-utils lintian dpkg-dev)
+               mandoc desktop-file-utils lintian dpkg-dev geographiclib-tools python3-nmea2 socat)
 bench_packages=("${test_packages[@]}" libbenchmark-dev dialog)
 package_packages=("${run_packages[@]}" "${web_packages[@]}" dpkg-dev)
 

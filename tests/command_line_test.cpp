@@ -33,7 +33,9 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsVariableAndEndsAtOnce) {
     EXPECT_EQ(run.standardError, "");
     for (const char* named : {"--display=NAME", "MOLVEKAN_DISPLAY", "--font=FILE", "MOLVEKAN_FONT", "--snapshot=PREFIX",
                               "MOLVEKAN_SNAPSHOT", "--marks=FILE", "MOLVEKAN_MARKS", "--scale=RULE", "MOLVEKAN_SCALE",
-                              "--palette=NAME", "MOLVEKAN_PALETTE", "--version"})
+                              "--palette=NAME", "MOLVEKAN_PALETTE", "--card=FILE", "MOLVEKAN_CARD",
+                              "--variation=DEGREES", "MOLVEKAN_VARIATION", "--nmea=TARGET", "MOLVEKAN_NMEA",
+                              "--nmea-baud=RATE", "MOLVEKAN_NMEA_BAUD", "--version"})
         EXPECT_NE(run.standardOutput.find(named), std::string::npos) << named;
     EXPECT_TRUE(run.snapshotTexts.empty()) << "no run follows --help";
 }
@@ -70,7 +72,21 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageError{{"--scale=2"}, "--scale must be fit or whole, not \"2\""},
                       UsageError{{"--palette=night"}, "--palette must be standard or daylight, not \"night\""},
                       UsageError{{"--help=1"}, "option --help takes no value"},
-                      UsageError{{"marks.gpx"}, "unexpected argument \"marks.gpx\""}));
+                      UsageError{{"marks.gpx"}, "unexpected argument \"marks.gpx\""},
+                      UsageError{{"--variation=3.5X"}, "--variation must be a variation such as 3.5W, 12E or -3.5 "
+                                                       "(degrees, west negative), not \"3.5X\""},
+                      UsageError{{"--variation=-3.5W"}, "--variation must be a variation such as 3.5W, 12E or -3.5 "
+                                                        "(degrees, west negative), not \"-3.5W\""},
+                      UsageError{{"--card=/tmp"}, "--card names a folder, not \"/tmp\""},
+                      UsageError{{"--nmea=/"}, "--nmea names a folder, not \"/\""},
+                      UsageError{{"--nmea=udp:localhost"},
+                                 "--nmea must be udp:HOST:PORT with a port of 1 to 65535, not \"udp:localhost\""},
+                      UsageError{{"--nmea=udp::10110"},
+                                 "--nmea must be udp:HOST:PORT with a port of 1 to 65535, not \"udp::10110\""},
+                      UsageError{{"--nmea=udp:[::1]:65536"},
+                                 "--nmea must be udp:HOST:PORT with a port of 1 to 65535, not \"udp:[::1]:65536\""},
+                      UsageError{{"--nmea-baud=4801"}, "--nmea-baud must be a serial rate: 1200, 2400, 4800, 9600, "
+                                                       "19200, 38400, 57600, 115200 or 230400, not \"4801\""}));
 
 TEST(CommandLineTest, AnOptionWinsOverItsVariable) {
     const ScratchDirectory dir;
@@ -176,6 +192,11 @@ TEST(CommandLineTest, ABadValueInTheEnvironmentIsAStartUpFailure) {
     const ProgramRun run = runWith({}, {{"MOLVEKAN_DISPLAY", "tv"}}, kWorkedExampleKeys);
     EXPECT_EQ(run.exitStatus, 255);
     EXPECT_EQ(run.standardError, "\nmolvekan: MOLVEKAN_DISPLAY must be window, terminal or headless, not \"tv\"\n");
+    const ProgramRun variation = runWith({}, {{"MOLVEKAN_VARIATION", "west"}}, kWorkedExampleKeys);
+    EXPECT_EQ(variation.exitStatus, 255);
+    EXPECT_EQ(variation.standardError, "\nmolvekan: MOLVEKAN_VARIATION must be a variation such as 3.5W, 12E or -3.5 "
+                                       "(degrees, west negative), not \"west\"\n");
+    EXPECT_TRUE(variation.snapshotTexts.empty()) << "no run";
 }
 
 }  // namespace

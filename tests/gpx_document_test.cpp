@@ -1,5 +1,6 @@
-// The GPX document text: its whole layout for a fixed time, the six-decimal coordinates of
-// millionths of a degree, the time stamp in UTC and the escaping of text for XML.
+// The GPX document text: its whole layout for a fixed time (waypoints and the route through the
+// same marks), six-decimal coordinates of the stored values with longitudes brought into -180 up to
+// 180, the time stamp in UTC and the escaping of text for XML.
 #include <gtest/gtest.h>
 
 #include "platform/gpx_document.h"
@@ -11,49 +12,79 @@ using std::chrono::sys_seconds;
 
 sys_seconds at(long long secondsSinceEpoch) { return sys_seconds{std::chrono::seconds{secondsSinceEpoch}}; }
 
-TEST(GpxDocumentTest, HoldsTheMetadataAndOneWaypointPerMarkInOrder) {
-    const std::vector<Waypoint> waypoints{{"START", "START (0)", "Flag, Blue", 54000000, 10000000},
-                                          {"MARK2", "Bahnmarke (2)", "Buoy, White", 54012500, -12333}};
-    EXPECT_EQ(gpxDocument(waypoints, at(1714564800)),
+// The first worked example's marks as the table stores them, mark 2 moved west of Greenwich.
+CourseMarks example() {
+    return courseMarks({{{{54, 0}, {10, 0}},
+                         {{54, 1.0f}, {10, 0}},
+                         {{54, 0.75f}, {-1, 59.26f}},
+                         {{54, 0.25f}, {9, 59.26f}}}},
+                       0, 1);
+}
+
+std::string point(const char* tag, const char* indent, const char* lat, const char* lon, const char* name,
+                  const char* description, const char* symbol) {
+    const std::string in = std::string(indent) + "  ";
+    return std::string(indent) + "<" + tag + " lat=\"" + lat + "\" lon=\"" + lon + "\">\n" + in + "<name>" + name +
+           "</name>\n" + in + "<desc>" + description + "</desc>\n" + in + "<sym>" + symbol + "</sym>\n" + indent +
+           "</" + tag + ">\n";
+}
+
+TEST(GpxDocumentTest, HoldsTheMetadataTheWaypointsAndTheRouteThroughThem) {
+    const char* const marks[4][5] = {
+        {"54.000000", "10.000000", "START", "START (0)", "Flag, Blue"},
+        {"54.016667", "10.000000", "MARK1", "Bahnmarke (1)", "Buoy, White"},
+        {"54.012500", "-0.012333", "MARK2", "Bahnmarke (2)", "Buoy, White"},
+        {"54.004167", "9.987667", "MARK3", "Bahnmarke (3)", "Buoy, White"},
+    };
+    std::string waypoints;
+    std::string routePoints;
+    for (const auto& m : marks) {
+        waypoints += point("wpt", "  ", m[0], m[1], m[2], m[3], m[4]);
+        routePoints += point("rtept", "    ", m[0], m[1], m[2], m[3], m[4]);
+    }
+    EXPECT_EQ(gpxDocument(example(), at(1714564800)),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<gpx version=\"1.1\" creator=\"molvekan\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
               "  <metadata>\n"
               "    <name>molvekan</name>\n"
               "    <time>2024-05-01T12:00:00Z</time>\n"
-              "  </metadata>\n"
-              "  <wpt lat=\"54.000000\" lon=\"10.000000\">\n"
-              "    <name>START</name>\n"
-              "    <desc>START (0)</desc>\n"
-              "    <sym>Flag, Blue</sym>\n"
-              "  </wpt>\n"
-              "  <wpt lat=\"54.012500\" lon=\"-0.012333\">\n"
-              "    <name>MARK2</name>\n"
-              "    <desc>Bahnmarke (2)</desc>\n"
-              "    <sym>Buoy, White</sym>\n"
-              "  </wpt>\n"
-              "</gpx>\n");
+              "  </metadata>\n" +
+                  waypoints +
+                  "  <rte>\n"
+                  "    <name>BAHN</name>\n"
+                  "    <desc>Olympisches Trapez: START, MARK1, MARK2, MARK3</desc>\n" +
+                  routePoints +
+                  "  </rte>\n"
+                  "</gpx>\n");
 }
 
 struct Coordinate {
-    std::int32_t microdegrees;
+    DegreesMinutes longitude;
     const char* text;
 };
 
-class DecimalDegreesTest : public ::testing::TestWithParam<Coordinate> {};
+class GpxCoordinateTest : public ::testing::TestWithParam<Coordinate> {};
 
-TEST_P(DecimalDegreesTest, HasSixDecimalsAndTheSign) {
-    EXPECT_EQ(decimalDegrees(GetParam().microdegrees), GetParam().text);
+// The stored value, not the form's rounding of it; whole turns taken off.
+TEST_P(GpxCoordinateTest, IsTheStoredLongitudeWithSixDecimals) {
+    CourseMarks marks = example();
+    marks.marks[1].position.longitude = GetParam().longitude;
+    const std::string document = gpxDocument(marks, at(0));
+    EXPECT_NE(document.find(std::string("<wpt lat=\"54.016667\" lon=\"") + GetParam().text + "\""), std::string::npos)
+        << document;
 }
 
-INSTANTIATE_TEST_SUITE_P(Coordinates, DecimalDegreesTest,
-                         ::testing::Values(Coordinate{0, "0.000000"}, Coordinate{54016667, "54.016667"},
-                                           Coordinate{-1, "-0.000001"}, Coordinate{-12333, "-0.012333"},
-                                           Coordinate{90000000, "90.000000"}, Coordinate{-180000000, "-180.000000"},
-                                           Coordinate{179999999, "179.999999"}));
+INSTANTIATE_TEST_SUITE_P(Coordinates, GpxCoordinateTest,
+                         ::testing::Values(Coordinate{{0, 0}, "0.000000"}, Coordinate{{0, -0.00001f}, "0.000000"},
+                                           Coordinate{{-1, 59.94f}, "-0.001000"}, Coordinate{{180, 0}, "-180.000000"},
+                                           Coordinate{{190, 0}, "-170.000000"}, Coordinate{{-122, -25}, "-122.416667"},
+                                           Coordinate{{0, 0.125f}, "0.002083"},
+                                           Coordinate{{999, 999.99f}, "-64.333500"},
+                                           Coordinate{{1e7f, 0}, "-80.000000"}));
 
 TEST(GpxDocumentTest, TheTimeIsWrittenInUtc) {
     const auto timeOf = [](long long seconds) {
-        const std::string document = gpxDocument({}, at(seconds));
+        const std::string document = gpxDocument(example(), at(seconds));
         const auto start = document.find("<time>") + 6;
         return document.substr(start, document.find("</time>") - start);
     };
@@ -71,7 +102,10 @@ TEST(GpxDocumentTest, TextIsEscapedForXml) {
                                      6)),
               "abc")
         << "controls XML cannot hold are left out";
-    const std::vector<Waypoint> odd{{"<A&B>", "\"x\"", "'y'", 0, 0}};
+    CourseMarks odd = example();
+    odd.marks[0].name = "<A&B>";
+    odd.marks[0].description = "\"x\"";
+    odd.marks[0].symbol = "'y'";
     const std::string document = gpxDocument(odd, at(0));
     EXPECT_NE(document.find("<name>&lt;A&amp;B&gt;</name>"), std::string::npos) << document;
     EXPECT_NE(document.find("<desc>&quot;x&quot;</desc>"), std::string::npos) << document;

@@ -1,7 +1,8 @@
 // The marks file of real runs: the program run headless with MOLVEKAN_MARKS, the file read back by
-// gpsbabel and checked by xmllint, and every coordinate compared with the numbers the text snapshot
-// of the same run shows. Marks that are no position and failed writes leave no new file (an earlier
-// one untouched), say so in one line on standard error, and leave the run as it is without the file.
+// gpsbabel (waypoints and route) and checked by xmllint, and every coordinate compared with the
+// numbers the text snapshot of the same run shows. Marks beyond a pole and failed writes leave no new
+// file (an earlier one untouched), say so in one line on standard error, and leave the run as it is
+// without the file; marks the form shows in its overflow form are written all the same.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <regex>
 #include <sstream>
 
+#include "tests/support/form_positions.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
@@ -42,9 +44,15 @@ std::vector<std::string> csvFields(const std::string& line) {
     return fields;
 }
 
-// gpsbabel's unicsv output: one record per waypoint, keyed by the header's column names.
-std::vector<Record> readBackWithGpsbabel(const std::filesystem::path& file) {
-    const ToolRun tool = runTool({"gpsbabel", "-i", "gpx", "-f", file.string(), "-o", "unicsv", "-F", "-"});
+// gpsbabel's unicsv output: one record per waypoint (or, with -r, per route point), keyed by the
+// header's column names.
+std::vector<Record> readBackWithGpsbabel(const std::filesystem::path& file, bool route = false) {
+    std::vector<std::string> command{"gpsbabel"};
+    if (route) command.push_back("-r");
+    for (const char* argument : {"-i", "gpx", "-f"}) command.push_back(argument);
+    command.push_back(file.string());
+    for (const char* argument : {"-o", "unicsv", "-F", "-"}) command.push_back(argument);
+    const ToolRun tool = runTool(command);
     EXPECT_EQ(tool.exitStatus, 0) << tool.standardError;
     std::stringstream lines(tool.standardOutput);
     std::string line;
@@ -59,34 +67,16 @@ std::vector<Record> readBackWithGpsbabel(const std::filesystem::path& file) {
     return records;
 }
 
-std::string sixDecimals(double degrees) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", degrees);
-    return text;
+// The file holds the stored value; the form shows it rounded to the hundredth of a minute.
+constexpr double kShownRounding = 0.005 / 60 + 0.6e-6;
+
+void expectNear(const Record& record, const std::string& key, double shownDegrees, const std::string& name) {
+    EXPECT_NEAR(std::stod(record.at(key)), shownDegrees, kShownRounding) << name << " " << key;
 }
-
-struct Position {
-    std::string latitude;
-    std::string longitude;
-};
-
-// The position a mark row of the text snapshot shows, in decimal degrees as a chart wants them.
-Position shownPosition(const std::string& row) {
-    static const std::regex mark(R"(\((\d)\) +(-?\d+) ° +(-?\d+\.\d\d) ' N +(-?\d+) ° +(-?\d+\.\d\d) ' E *)");
-    std::smatch m;
-    const std::string form = fromColumn(row, 40);
-    if (!std::regex_match(form, m, mark)) return {"unreadable row: " + form, ""};
-    const double latitude = std::stod(m[2]) + std::stod(m[3]) / 60;
-    const double longitude = std::stod(m[4]) + std::stod(m[5]) / 60;
-    return {sixDecimals(latitude), sixDecimals(longitude - 360 * std::floor((longitude + 180) / 360))};
-}
-
-// Rows of the marks (0) to (3) on the closing screen, after the confirmation's scroll.
-constexpr int kMarkRows[] = {22, 14, 16, 18};
 
 class WorkedExampleMarksTest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(WorkedExampleMarksTest, TheFileHoldsThePositionsTheScreenShows) {
+TEST_P(WorkedExampleMarksTest, TheFileHoldsThePositionsTheScreenShowsAsWaypointsAndRoute) {
     ScratchDirectory dir;
     const auto file = dir / "marks.gpx";
     writeFile(file, "an earlier file, replaced by the new pass");
@@ -102,17 +92,23 @@ TEST_P(WorkedExampleMarksTest, TheFileHoldsThePositionsTheScreenShows) {
     EXPECT_EQ(lint.standardError, "");
 
     const std::vector<Record> waypoints = readBackWithGpsbabel(file);
+    const std::vector<Record> route = readBackWithGpsbabel(file, true);
     ASSERT_EQ(waypoints.size(), 4u);
+    ASSERT_EQ(route.size(), 4u);
     ASSERT_EQ(run.snapshotTexts.size(), 8u);
     const char* const names[] = {"START", "MARK1", "MARK2", "MARK3"};
     const char* const descriptions[] = {"START (0)", "Bahnmarke (1)", "Bahnmarke (2)", "Bahnmarke (3)"};
     for (std::size_t i = 0; i < 4; ++i) {
-        const Position shown = shownPosition(run.row(8, kMarkRows[i]));
-        EXPECT_EQ(waypoints[i].at("Name"), names[i]);
-        EXPECT_EQ(waypoints[i].at("Description"), descriptions[i]);
-        EXPECT_FALSE(waypoints[i].at("Symbol").empty());
-        EXPECT_EQ(waypoints[i].at("Latitude"), shown.latitude) << names[i];
-        EXPECT_EQ(waypoints[i].at("Longitude"), shown.longitude) << names[i];
+        const auto shown = formPosition(run.row(8, kClosingMarkRows[i]));
+        ASSERT_TRUE(shown.has_value()) << run.row(8, kClosingMarkRows[i]);
+        for (const Record& record : {waypoints[i], route[i]}) {
+            EXPECT_EQ(record.at("Name"), names[i]);
+            // gpsbabel names a route point's description its notes.
+            EXPECT_EQ(record.count("Description") ? record.at("Description") : record.at("Notes"), descriptions[i]);
+            EXPECT_FALSE(record.at("Symbol").empty());
+            expectNear(record, "Latitude", shown->latitude / 6000.0, names[i]);
+            expectNear(record, "Longitude", shown->longitude / 6000.0, names[i]);
+        }
     }
 
     const std::string text = readFile(file).value_or("");
@@ -148,19 +144,31 @@ class NoPositionMarksTest : public ::testing::TestWithParam<NoPosition> {};
 TEST_P(NoPositionMarksTest, WriteNoFileAndSayWhichMarkAndWhy) {
     ScratchDirectory dir;
     const ProgramRun run = runProgramHeadless(GetParam().keys, {{"MOLVEKAN_MARKS", (dir / "marks.gpx").string()}});
-    EXPECT_EQ(run.standardError, std::string("molvekan: MOLVEKAN_MARKS: no file written: ") + GetParam().notice + "\n");
+    EXPECT_EQ(run.standardError, std::string("molvekan: MOLVEKAN_MARKS: nothing written: ") + GetParam().notice + "\n");
     EXPECT_TRUE(dir.names().empty());
     EXPECT_EQ(run.exitStatus, 0);
     expectTheSameRunWithoutTheFile(run, GetParam().keys);
 }
 
-INSTANTIATE_TEST_SUITE_P(Marks, NoPositionMarksTest,
-                         ::testing::Values(NoPosition{"89\n0\n10\n0\n0\n120\nj\n\n",
-                                                      "MARK1 lies at latitude 91 deg 0.00 min, beyond 90 degrees"},
-                                           NoPosition{"54\n0\n1000\n0\n0\n1\nj\n\n",
-                                                      "START shows its longitude degrees as %1000, not a position"},
-                                           NoPosition{"0\n0\n999\n59\n90\n10\nj\n\n",
-                                                      "MARK1 shows its longitude degrees as %1000, not a position"}));
+INSTANTIATE_TEST_SUITE_P(
+    Marks, NoPositionMarksTest,
+    ::testing::Values(NoPosition{"89\n0\n10\n0\n0\n120\nj\n\n", "MARK1 lies beyond the pole, at latitude 91\u00B0"},
+                      NoPosition{"-89\n-30\n10\n0\n180\n60\nj\n\n",
+                                 "MARK1 lies beyond the pole, at latitude -90.5\u00B0"},
+                      NoPosition{"95\n0\n10\n0\n0\n0\nj\n\n",
+                                 "START lies beyond the pole, at latitude 95\u00B0"}));
+
+// What the form shows in its overflow form is a position all the same.
+TEST(MarksFileTest, MarksTheFormShowsAsOverflowAreWritten) {
+    for (const char* keys : {"-33\n-50\n151\n15\n90\n1\nj\n\n", "37\n49\n-122\n-25\n270\n1\nj\n\n",
+                             "0\n0\n999\n59\n90\n10\nj\n\n"}) {
+        SCOPED_TRACE(keys);
+        ScratchDirectory dir;
+        const ProgramRun run = runProgramHeadless(keys, {{"MOLVEKAN_MARKS", (dir / "marks.gpx").string()}});
+        EXPECT_EQ(run.standardError, "");
+        EXPECT_EQ(readBackWithGpsbabel(dir / "marks.gpx").size(), 4u);
+    }
+}
 
 TEST(MarksFileTest, AMissingFolderIsOneLineAndTheRunGoesOn) {
     ScratchDirectory dir;
@@ -193,7 +201,7 @@ TEST(MarksFileTest, APassThatIsNotConfirmedWritesNothing) {
         runProgramHeadless("54\n0\n10\n0\n0\n1\nn\n", {{"MOLVEKAN_MARKS", (dir / "marks.gpx").string()}});
     EXPECT_EQ(run.exitStatus, 62) << "the input ends in the second pass";
     EXPECT_TRUE(dir.names().empty());
-    EXPECT_EQ(run.standardError, "");
+    EXPECT_EQ(run.standardError, "molvekan: MOLVEKAN_MARKS: nothing written: the run ended before its results\n");
 }
 
 }  // namespace

@@ -127,23 +127,28 @@ TEST_F(ProgramFlowTest, BreakAtTheConfirmationEndsWithStatusZero) {
     EXPECT_EQ(platform.standardOutput, "*Break*");
 }
 
-TEST_F(ProgramFlowTest, TheConfirmedPassHandsOverItsShownMarksBeforeTheClosingPrompt) {
-    EXPECT_EQ(run(std::string(kFirstExample) + "ja\r" + kFirstExample + "j\r\r"), 0);
+// The stored values themselves, not the form's echo: the entered 54.5 degrees stay 54.5.
+TEST_F(ProgramFlowTest, TheConfirmedPassHandsOverItsStoredMarksBeforeTheClosingPrompt) {
+    EXPECT_EQ(run(std::string(kFirstExample) + "ja\r" + "54.5\r0\r10\r0\r0\r1\rj\r\r"), 0);
     ASSERT_EQ(platform.handedOver.size(), 1u) << "nothing from the pass that was not confirmed";
     EXPECT_EQ(platform.handedOver[0].snapshotsBefore, platform.snapshots.size() - 1) << "the closing prompt follows";
-    const MarkWaypoints& marks = platform.handedOver[0].marks;
-    ASSERT_TRUE(marks.usable()) << marks.problem;
-    ASSERT_EQ(marks.waypoints.size(), 4u);
-    EXPECT_EQ(marks.waypoints[0].name, "START");
-    EXPECT_EQ(marks.waypoints[3].name, "MARK3");
-    EXPECT_EQ(marks.waypoints[3].latitudeMicrodegrees, 54004167) << "54 deg 0.25 min as row 18 shows it";
-    EXPECT_EQ(marks.waypoints[3].longitudeMicrodegrees, 9987667) << "9 deg 59.26 min";
+    const CourseMarks& marks = platform.handedOver[0].marks;
+    ASSERT_TRUE(marks.placed());
+    EXPECT_EQ(marks.marks[0].name, "START");
+    EXPECT_EQ(marks.marks[3].name, "MARK3");
+    EXPECT_EQ(marks.marks[0].position.latitude.degrees, 54.5);
+    EXPECT_EQ(marks.marks[0].position.latitude.minutes, 0);
+    EXPECT_EQ(marks.marks[1].position.latitude.degrees, 54);
+    EXPECT_EQ(marks.marks[1].position.latitude.minutes, 31.0f) << "54.5 degrees and one sea mile north";
+    EXPECT_EQ(marks.course, 0);
+    EXPECT_EQ(marks.legLength, 1);
+    EXPECT_NEAR(marks.loop[0].metres, 1855, 1) << "measured on the ellipsoid";
 }
 
-TEST_F(ProgramFlowTest, MarksThatAreNoPositionAreHandedOverWithTheReason) {
+TEST_F(ProgramFlowTest, MarksBeyondThePoleAreHandedOverNamed) {
     EXPECT_EQ(run("89\r0\r10\r0\r0\r120\rj\r\r"), 0);
     ASSERT_EQ(platform.handedOver.size(), 1u);
-    EXPECT_EQ(platform.handedOver[0].marks.problem, "MARK1 lies at latitude 91 deg 0.00 min, beyond 90 degrees");
+    EXPECT_EQ(platform.handedOver[0].marks.beyondPole, 1u);
     EXPECT_EQ(cellsText(lastSnapshot(), 14, 40, 56), "(1)   91 °   0.00") << "the screen shows the marks as ever";
 }
 

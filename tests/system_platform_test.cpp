@@ -36,7 +36,7 @@ private:
 
 SystemPlatform platformWith(std::unique_ptr<Display> display, std::unique_ptr<KeySource> keys) {
     return SystemPlatform(testFont(), std::move(display), std::move(keys), SnapshotSeries(std::nullopt, testFont()),
-                          MarksFile(std::nullopt));
+                          CourseOutputs(Settings{}));
 }
 
 TEST(SystemPlatformTest, KeysComeFromTheirOwnSourceWhenOneIsGiven) {

@@ -2,16 +2,18 @@
 // types, capture-pane reads the screen back. Covers what only a terminal shows: the picture and
 // the worked examples, the editing keys as a terminal sends them, the break, the terminal's
 // settings put back on every way out, a notice held back until then, a terminal too small for
-// the picture, and the start-up screen kept in the scrollback.
+// the picture, the start-up screen kept in the scrollback and the card left after the results.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <map>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "tests/support/form_positions.h"
 #include "tests/support/tmux_run.h"
 #include "tests/support/worked_examples.h"
 
@@ -20,7 +22,7 @@ namespace {
 
 class WorkedExampleTest : public TerminalTmuxTest, public ::testing::WithParamInterface<WorkedExample> {};
 
-TEST_P(WorkedExampleTest, TheFormFillsAndTheMarksStandOnTheirRowsThenTheStartScreenIsBackCleared) {
+TEST_P(WorkedExampleTest, TheFormFillsAndTheMarksStandOnTheirRowsThenTheCardStaysOnTheTerminal) {
     const WorkedExample& example = GetParam();
     TmuxRun run(RunSetup{});
     ASSERT_TRUE(run.waitForPrompt(kEntryPrompts[0].row, kEntryPrompts[0].column)) << run.dump();
@@ -47,13 +49,23 @@ TEST_P(WorkedExampleTest, TheFormFillsAndTheMarksStandOnTheirRowsThenTheStartScr
     ASSERT_TRUE(run.waitForExit()) << run.dump();
     EXPECT_EQ(run.exitStatus(), 0);
     expectTerminalPutBack(run);
+    // The start-up screen, cleared, then the card from its top row on, the cursor below it.
     EXPECT_TRUE(run.waitUntil([&] {
         const TmuxRun::PaneState p = run.pane();
-        const std::vector<std::string> rows = run.screen();
-        return std::all_of(rows.begin(), rows.end(), [](const std::string& r) { return r.empty(); }) && p.row == 1 &&
-               p.column == 1;
-    })) << "the start-up screen, cleared, with the cursor at the top left"
+        return run.cells(1, 1, 36) == "Bahnmarken-Karte, Olympisches Trapez" && p.row > 20 && p.column == 1;
+    })) << "the card where the picture was"
         << run.dump();
+    const std::string card = [&] {
+        std::string text;
+        for (const std::string& row : run.screen()) text += row + "\n";
+        return text;
+    }();
+    const std::map<std::string, ShownPosition> positions = cardPositions(card);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto shown = formPosition(std::string(39, ' ') + markRow(static_cast<int>(i) + 1, example.marks[i]));
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(positions.at("MARK" + std::to_string(i + 1)), *shown) << card;
+    }
     const std::vector<std::string> history = run.history();
     EXPECT_NE(std::find(history.begin(), history.end(), "before the run"), history.end())
         << "what the terminal showed before the run is in its scrollback";

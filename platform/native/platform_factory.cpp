@@ -122,9 +122,8 @@ std::unique_ptr<Platform> createPlatform(const Settings& settings) {
     std::unique_ptr<KeySource> keys;
     if (display->keyboard() == nullptr || inputRedirected)
         keys = std::make_unique<StdinKeySource>(STDIN_FILENO, window.inputWait);
-    MarksFile marksFile(settings[Setting::Marks]);
     return std::make_unique<SystemPlatform>(font, std::move(display), std::move(keys), std::move(snapshots),
-                                            std::move(marksFile));
+                                            CourseOutputs(settings));
 }
 
 }  // namespace molvekan

@@ -1,9 +1,15 @@
 #include "platform/native/setting_table.h"
 
-#include <array>
+#include <sys/stat.h>
 
+#include <array>
+#include <cstdlib>
+
+#include "platform/native/nmea_target.h"
 #include "platform/palette.h"
 #include "platform/picture_placement.h"
+#include "platform/terminal/serial_output.h"
+#include "platform/variation.h"
 
 namespace molvekan {
 namespace {
@@ -23,7 +29,31 @@ std::optional<std::string> paletteProblem(std::string_view value) {
     return std::string("must be standard or daylight");
 }
 
-constexpr std::array<SettingOption, 6> kSettings{{
+
+// The card goes to a file or to standard output; a folder can hold neither.
+std::optional<std::string> cardProblem(std::string_view value) {
+    struct stat st {};
+    if (value != "-" && ::stat(std::string(value).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        return std::string("names a folder");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> variationProblem(std::string_view value) {
+    if (parseVariation(value)) return std::nullopt;
+    return std::string(kVariationForm);
+}
+
+std::optional<std::string> rateProblem(std::string_view value) {
+    const std::string text(value);
+    char* end = nullptr;
+    const long rate = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() && *end == '\0' && text.front() != '+' && serialRateSupported(rate)) return std::nullopt;
+    return std::string("must be a serial rate: 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200 or 230400");
+}
+
+
+constexpr std::array<SettingOption, 10> kSettings{{
     {Setting::Display, "display", "MOLVEKAN_DISPLAY", "NAME",
      "where the picture is shown: window, terminal or headless (none)", displayProblem},
     {Setting::Font, "font", "MOLVEKAN_FONT", "FILE", "the 8x16 PSF console font to draw with", nullptr},
@@ -35,6 +65,14 @@ constexpr std::array<SettingOption, 6> kSettings{{
      "the window's scale: fit (whole pixels where they fill most of it) or whole (always)", scaleProblem},
     {Setting::Palette, "palette", "MOLVEKAN_PALETTE", "NAME",
      "the window's and 24-bit terminal colours: standard or daylight (lighter, for sunlight)", paletteProblem},
+    {Setting::Card, "card", "MOLVEKAN_CARD", "FILE",
+     "write the mark-laying card to FILE (- for standard output at the end)", cardProblem},
+    {Setting::Variation, "variation", "MOLVEKAN_VARIATION", "DEGREES",
+     "magnetic variation for the card's magnetic bearings: 3.5W, 12E, -3.5", variationProblem},
+    {Setting::Nmea, "nmea", "MOLVEKAN_NMEA", "TARGET",
+     "send the marks as NMEA 0183 to a file, a serial device or udp:HOST:PORT", nmeaTargetProblem},
+    {Setting::NmeaBaud, "nmea-baud", "MOLVEKAN_NMEA_BAUD", "RATE", "the serial device's rate (4800 unless given)",
+     rateProblem},
 }};
 
 }  // namespace

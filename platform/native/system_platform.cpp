@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <stdexcept>
@@ -26,12 +27,12 @@ void prepareStandardStreams() {
 }
 
 SystemPlatform::SystemPlatform(Font font, std::unique_ptr<Display> display, std::unique_ptr<KeySource> keys,
-                               SnapshotSeries snapshots, MarksFile marksFile)
+                               SnapshotSeries snapshots, CourseOutputs outputs)
     : font_(std::move(font)),
       display_(std::move(display)),
       ownKeys_(std::move(keys)),
       snapshots_(std::move(snapshots)),
-      marksFile_(std::move(marksFile)) {
+      outputs_(std::move(outputs)) {
     if (display_ == nullptr) throw std::invalid_argument("the platform has no display");
     if (ownKeys_ == nullptr && display_->keyboard() == nullptr) {
         throw std::invalid_argument("the platform has no key source: the display has no keyboard of its own");
@@ -42,16 +43,30 @@ SystemPlatform::~SystemPlatform() {
     // The display goes first, so that the notices stand on the screen it gives back; the keys
     // from standard input may wait through the display, so they go before it.
     ownKeys_.reset();
-    display_.reset();
+    leaveCard();
+    if (!marksHandedOn_) notices_ += outputs_.endedWithoutMarks();
     writeAll(STDERR_FILENO, notices_);
+}
+
+// The display goes first in either case; a display that keeps the card on its screen writes it
+// there as it goes, and standard output that is that same screen then does not get it twice.
+void SystemPlatform::leaveCard() {
+    const bool sameScreen = display_->showsStandardOutput();
+    const bool left = !outputs_.card().empty() && display_->leaveOnScreen(outputs_.card());
+    display_.reset();
+    if (!outputs_.cardToStandardOutput() || outputs_.card().empty() || (left && sameScreen)) return;
+    if (writeAll(STDOUT_FILENO, outputs_.card())) return;
+    notices_ += std::string("molvekan: MOLVEKAN_CARD: no card written: standard output does not take it (") +
+                std::strerror(errno) + ")\n";
 }
 
 void SystemPlatform::present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) {
     display_->present(surface, cursor, changed);
 }
 
-void SystemPlatform::marksShown(const MarkWaypoints& marks) {
-    if (const auto notice = marksFile_.write(marks)) notices_ += *notice;
+void SystemPlatform::marksShown(const CourseMarks& marks) {
+    marksHandedOn_ = true;
+    notices_ += outputs_.handOn(marks, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
 }
 
 // Once a write has failed, later text is dropped too: a report with a piece missing would read

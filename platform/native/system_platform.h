@@ -1,6 +1,8 @@
 // The Platform of a real run: a display, a key source (the display's keyboard or standard
-// input), the font, snapshots and the marks file on request and the process's standard output.
-// Notices for standard error wait until the display is gone, so that none lands inside its picture.
+// input), the font, snapshots and the outputs of a confirmed pass on request (card, marks file,
+// NMEA sentences) and the process's standard output. Notices for standard error wait until the
+// display is gone, so that none lands inside its picture; so does a card for standard output, and
+// a display that gives a terminal back leaves the card there once its picture is gone.
 // Report text that standard output does not take (a reader gone, a full disk, a closed
 // descriptor) is lost, never the run: the exit status stays the run's own, and one notice says so.
 #pragma once
@@ -9,7 +11,7 @@
 #include <string>
 
 #include "platform/display.h"
-#include "platform/native/marks_file.h"
+#include "platform/native/course_outputs.h"
 #include "platform/native/snapshot_files.h"
 #include "platform/platform.h"
 
@@ -26,7 +28,7 @@ public:
     // keys is null when the display's own keyboard is used; a display without one then is refused
     // with std::invalid_argument, as is a missing display, so that every call has its source.
     SystemPlatform(Font font, std::unique_ptr<Display> display, std::unique_ptr<KeySource> keys,
-                   SnapshotSeries snapshots, MarksFile marksFile);
+                   SnapshotSeries snapshots, CourseOutputs outputs);
     ~SystemPlatform() override;
     SystemPlatform(const SystemPlatform&) = delete;
     SystemPlatform& operator=(const SystemPlatform&) = delete;
@@ -45,16 +47,19 @@ public:
     void restoreTextScreen() override { display_->restoreTextScreen(); }
     void writeStandardOutput(std::string_view text) override;
     void snapshotPoint(const Surface& surface) override { snapshots_.take(surface); }
-    void marksShown(const MarkWaypoints& marks) override;
+    void marksShown(const CourseMarks& marks) override;
 
 private:
+    // What the end of the run leaves: the card on the display's screen and on standard output.
+    void leaveCard();
     KeySource& keys() { return ownKeys_ ? *ownKeys_ : *display_->keyboard(); }
 
     Font font_;
     std::unique_ptr<Display> display_;
     std::unique_ptr<KeySource> ownKeys_;
     SnapshotSeries snapshots_;
-    MarksFile marksFile_;
+    CourseOutputs outputs_;
+    bool marksHandedOn_ = false;
     std::string notices_;
     bool reportLost_ = false;
 };

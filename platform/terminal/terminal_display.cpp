@@ -44,6 +44,14 @@ TerminalDisplay::~TerminalDisplay() {
 
 TerminalDisplay::OwnedDescriptor::~OwnedDescriptor() { ::close(fd); }
 
+// The terminal's own settings are back by now, but they need not turn a line feed into a new line.
+bool TerminalDisplay::leaveOnScreen(std::string_view text) {
+    mode_.leave();
+    std::string lines;
+    for (const char c : text) lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return writeAll(fd_, lines);
+}
+
 void TerminalDisplay::present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) {
     renderer_.setPicture(surface, cursor, changed);
     lineInputWaits_ = cursor.shown;

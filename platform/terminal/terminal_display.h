@@ -38,6 +38,7 @@ public:
     // Standard output is this terminal (not redirected to a file or a pipe).
     bool showsStandardOutput() const override { return standardOutputIsTerminal_; }
     KeySource* keyboard() override { return this; }
+    bool leaveOnScreen(std::string_view text) override;
 
 private:
     Key waitKey() override;

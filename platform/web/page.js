@@ -1,7 +1,9 @@
 // The page around the program: the canvas that shows the picture, fitted to the window by whole
 // device pixels; the keys of the browser queued in order for the program's key wait; the tone
 // through Web Audio; the run's documents (the marks as GPX) offered as links beside the picture,
-// served from memory; and the run itself, started again with Enter or a tap once it has ended.
+// served from memory; the run's mark-laying card below the picture, its text fitted to the width of
+// the window; the variation field the card is worked with; and the run itself, started again with
+// Enter or a tap once it has ended.
 // body[data-state] says where the run stands: "busy", "waiting" (for a key, none queued) or "ended".
 Module.molvekanPage = (function () {
   'use strict';
@@ -18,6 +20,10 @@ Module.molvekanPage = (function () {
   const message = document.getElementById('page-message');
   const pageLine = document.getElementById('page-line');
   const downloads = document.getElementById('downloads');
+  const card = document.getElementById('card');
+  const cardText = document.getElementById('card-text');
+  const variation = document.getElementById('variation');
+  const variationNote = document.getElementById('variation-note');
 
   const keys = [];  // packed keys typed ahead, oldest first
   let keyWaiter = null;
@@ -134,6 +140,43 @@ Module.molvekanPage = (function () {
   // A link takes its own taps and keys: following it must not start a new run.
   function onLink(event) { return event.target instanceof Element && event.target.closest('#downloads a') !== null; }
 
+  // The card and the variation field take their own keys and taps: typing a variation, selecting
+  // the card's text or scrolling through it goes neither to the program nor starts a run.
+  function onCardControls(event) {
+    return event.target instanceof Element && event.target.closest('#card, #variation-line') !== null;
+  }
+
+  // The card's lines fit the window's width: its text is made smaller on a narrow screen (a phone),
+  // never below a size that still reads.
+  const CARD_FONT_PX = 16;
+  const CARD_SMALLEST_PX = 10;
+
+  function fitCard() {
+    if (card.hidden) return;
+    cardText.style.fontSize = CARD_FONT_PX + 'px';
+    const room = cardText.clientWidth;
+    const needed = cardText.scrollWidth;
+    if (needed > room) {
+      cardText.style.fontSize = Math.max(CARD_SMALLEST_PX, Math.floor(CARD_FONT_PX * room / needed * 10) / 10) + 'px';
+    }
+  }
+
+  function showCard(text) {
+    cardText.textContent = text;
+    card.hidden = false;
+    document.documentElement.classList.add('with-card');
+    fitCard();
+  }
+
+  function clearCard() {
+    card.hidden = true;
+    cardText.textContent = '';
+    document.documentElement.classList.remove('with-card');
+    window.scrollTo(0, 0);
+  }
+
+  function noteVariation(text) { variationNote.textContent = text; }
+
   function modifiersOf(event) {
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (altGraph ? 8 : 0);
@@ -149,6 +192,7 @@ Module.molvekanPage = (function () {
   function onKeyDown(event) {
     startAudio();
     if (event.isComposing) return;
+    if (onCardControls(event)) return;
     if (!running) {
       if (onLink(event)) return;
       if (event.key === 'Enter') {
@@ -200,7 +244,7 @@ Module.molvekanPage = (function () {
   function onInput(event) { forwardFieldText(event.isComposing); }
 
   function onPointerDown(event) {
-    if (onLink(event)) return;
+    if (onLink(event) || onCardControls(event)) return;
     startAudio();
     field.focus({ preventScroll: true });
     if (!running) startRun();
@@ -218,6 +262,7 @@ Module.molvekanPage = (function () {
     keys.length = 0;
     message.textContent = '';
     clearDownloads();
+    clearCard();
     setState('busy');
     Module.ccall('main', 'number', ['number', 'number'], [0, 0], { async: true }).then(
       function (status) { runEnded(status === 255 ? FAILED_MESSAGE : ENDED_MESSAGE); },
@@ -225,6 +270,7 @@ Module.molvekanPage = (function () {
   }
 
   window.addEventListener('resize', fit);
+  window.addEventListener('resize', fitCard);
   window.addEventListener('keydown', onKeyDown);
   field.addEventListener('beforeinput', onBeforeInput);
   field.addEventListener('input', onInput);
@@ -255,5 +301,8 @@ Module.molvekanPage = (function () {
     yieldDue: yieldDue,
     offerDownload: offerDownload,
     noteWithheldDownload: noteWithheldDownload,
+    showCard: showCard,
+    variationField: function () { return variation.value; },
+    noteVariation: noteVariation,
   };
 })();

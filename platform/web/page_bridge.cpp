@@ -26,6 +26,13 @@ EM_JS(void, molvekan_offer_download,
       });
 EM_JS(void, molvekan_note_withheld_download, (const char* text, int length),
       { Module.molvekanPage.noteWithheldDownload(UTF8ToString(text, length)); });
+EM_JS(void, molvekan_show_card, (const char* text, int length),
+      { Module.molvekanPage.showCard(UTF8ToString(text, length)); });
+// The field's text in memory the program frees; at most 64 bytes of it are taken.
+EM_JS(int, molvekan_variation_field, (char* buffer, int size),
+      { return stringToUTF8(Module.molvekanPage.variationField().trim().slice(0, 32), buffer, size); });
+EM_JS(void, molvekan_note_variation, (const char* text, int length),
+      { Module.molvekanPage.noteVariation(UTF8ToString(text, length)); });
 
 // Called by the page for each key event: the packed key, or 0 when the event is no key of the
 // keyboard (the page then leaves it to the browser).
@@ -61,5 +68,15 @@ void offerDownload(std::string_view label, std::string_view fileName, std::strin
 }
 
 void noteWithheldDownload(std::string_view text) { molvekan_note_withheld_download(text.data(), lengthOf(text)); }
+
+void showCard(std::string_view text) { molvekan_show_card(text.data(), lengthOf(text)); }
+
+std::string variationField() {
+    char buffer[128] = {};
+    const int length = molvekan_variation_field(buffer, static_cast<int>(sizeof buffer));
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+void noteVariation(std::string_view text) { molvekan_note_variation(text.data(), lengthOf(text)); }
 
 }  // namespace molvekan::page

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace molvekan::page {
@@ -30,5 +31,12 @@ void offerDownload(std::string_view label, std::string_view fileName, std::strin
                    std::string_view content);
 // Says in the downloads' place why a document is not offered.
 void noteWithheldDownload(std::string_view text);
+
+// Shows the run's mark-laying card below the picture; it goes when the next run starts.
+void showCard(std::string_view text);
+// The text of the page's variation field, as the user typed it.
+std::string variationField();
+// Says beside the variation field why its text is not taken; an empty text takes the note away.
+void noteVariation(std::string_view text);
 
 }  // namespace molvekan::page

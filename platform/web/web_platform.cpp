@@ -1,7 +1,9 @@
 #include "platform/web/web_platform.h"
 
+#include <algorithm>
 #include <chrono>
 
+#include "platform/course_card.h"
 #include "platform/gpx_document.h"
 #include "platform/picture.h"
 #include "platform/web/browser_keys.h"
@@ -9,8 +11,18 @@
 
 namespace molvekan {
 
-// The whole picture goes to the canvas each time: the rows that changed are not needed.
+namespace {
+
+bool blank(const Surface& surface) {
+    return std::all_of(surface.pixels.begin(), surface.pixels.end(), [](std::uint8_t pixel) { return pixel == 0; });
+}
+
+}  // namespace
+
+// The whole picture goes to the canvas each time: the rows that changed are not needed. Once the
+// results are shown, the run's end clears nothing on the page: its last picture stays.
 void WebPlatform::present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells&) {
+    if (resultsShown_ && blank(surface)) return;
     composePicture(surface, cursor, font_, picture_);
     std::size_t out = 0;
     for (const std::uint8_t index : picture_.pixels) {
@@ -33,17 +45,23 @@ void WebPlatform::pause(int milliseconds) { page::sleep(milliseconds); }
 // The page has no text screen of its own: the one the program starts from and returns to is the
 // blank canvas.
 void WebPlatform::clearTextScreen() { page::clearPicture(); }
-void WebPlatform::restoreTextScreen() { page::clearPicture(); }
+void WebPlatform::restoreTextScreen() {
+    if (!resultsShown_) page::clearPicture();
+}
 
 void WebPlatform::writeStandardOutput(std::string_view text) { page::log(text); }
 
-void WebPlatform::marksShown(const MarkWaypoints& marks) {
-    if (!marks.usable()) {
-        page::noteWithheldDownload("Keine GPX-Datei: " + marks.problem);
+void WebPlatform::marksShown(const CourseMarks& marks) {
+    resultsShown_ = true;
+    if (!marks.placed()) {
+        page::noteWithheldDownload(withheldCardLine(marks) + ", keine GPX-Datei");
         return;
     }
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    page::offerDownload("GPX", kMarksDownloadName, "application/gpx+xml", gpxDocument(marks.waypoints, now));
+    const std::string card = courseCard(marks, variation_, now);
+    page::showCard(card);
+    page::offerDownload("Karte", kCardDownloadName, "text/plain;charset=utf-8", card);
+    page::offerDownload("GPX", kMarksDownloadName, "application/gpx+xml", gpxDocument(marks, now));
 }
 
 }  // namespace molvekan

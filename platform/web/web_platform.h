@@ -1,11 +1,14 @@
 // The Platform of the web page: the picture on the page's canvas through the exact palette with
 // the input cursor laid in, keys from the browser's key events, the tone through Web Audio, and
-// pauses that give the browser its turn, and the marks of the results offered as a GPX download.
-// Standard input and output are the page itself, so the key prompt is shown as on a console.
+// pauses that give the browser its turn. The results' mark-laying card is shown below the picture
+// and offered for download with the marks as GPX, and the run's last picture stays on the canvas
+// after its end. Standard input and output are the page itself, so the key prompt is shown as on a
+// console.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/platform.h"
 
@@ -13,7 +16,8 @@ namespace molvekan {
 
 class WebPlatform : public Platform {
 public:
-    explicit WebPlatform(Font font) : font_(font) {}
+    // variationEast: the variation the card is worked with, if any.
+    WebPlatform(Font font, std::optional<double> variationEast) : font_(font), variation_(variationEast) {}
 
     const Font& font() const override { return font_; }
     void present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) override;
@@ -29,12 +33,14 @@ public:
     void restoreTextScreen() override;
     void writeStandardOutput(std::string_view text) override;
     void snapshotPoint(const Surface&) override {}
-    // The marks as a GPX document, offered for download beside the picture; marks that are no
-    // position get a line saying why instead.
-    void marksShown(const MarkWaypoints& marks) override;
+    // The card below the picture, the card and the marks as GPX offered for download beside it; a
+    // mark beyond a pole gets a line saying why instead.
+    void marksShown(const CourseMarks& marks) override;
 
 private:
     Font font_;
+    std::optional<double> variation_;
+    bool resultsShown_ = false;  // from now on the last picture stays when the run clears it
     Surface picture_{};
     std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight * 4> rgba_{};
 };

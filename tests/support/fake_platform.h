@@ -39,7 +39,7 @@ public:
     void restoreTextScreen() override { ++textScreenRestores; }
     void writeStandardOutput(std::string_view text) override { standardOutput += text; }
     void snapshotPoint(const Surface& surface) override { snapshots.push_back(surface); }
-    void marksShown(const MarkWaypoints& marks) override { handedOver.push_back({marks, snapshots.size()}); }
+    void marksShown(const CourseMarks& marks) override { handedOver.push_back({marks, snapshots.size()}); }
 
     // Settings and records, open for tests to read and set.
     bool keyboardConsole = false;
@@ -56,7 +56,7 @@ public:
     std::string standardOutput;
     std::vector<Surface> snapshots;
     struct MarksHandOver {
-        MarkWaypoints marks;
+        CourseMarks marks;
         std::size_t snapshotsBefore;  // how many snapshots had been taken when the marks came
     };
     std::vector<MarksHandOver> handedOver;

@@ -81,6 +81,8 @@ ProgramRun runProgramHeadless(const std::string& keys, const std::map<std::strin
     return runProgramWith(keys, {environment, StandardOutput::Pipe, fileSizeLimit, {}});
 }
 
-ToolRun runTool(const std::vector<std::string>& arguments) { return runProcess(arguments, "", environmentWith({})); }
+ToolRun runTool(const std::vector<std::string>& arguments, std::string_view input) {
+    return runProcess(arguments, input, environmentWith({}));
+}
 
 }  // namespace molvekan::testing

@@ -52,7 +52,7 @@ ProgramRun runProgramHeadless(const std::string& keys, const std::map<std::strin
 
 using ToolRun = ProcessResult;
 
-// Runs a program found on PATH with these arguments (no shell), standard input empty.
-ToolRun runTool(const std::vector<std::string>& arguments);
+// Runs a program found on PATH with these arguments (no shell), standard input empty or the given text.
+ToolRun runTool(const std::vector<std::string>& arguments, std::string_view input = "");
 
 }  // namespace molvekan::testing

@@ -1,0 +1,54 @@
+// The marks of a confirmed pass as the program hands them on, to the card, the marks file, the
+// NMEA sentences and the page alike: the four positions as the mark table stores them, the course
+// and first leg as entered, and the ranges and bearings between the marks on the WGS84 ellipsoid.
+// Made once per pass; whatever formats or sends the marks reads only this. A mark beyond a pole is
+// no position: then the record names it, and nothing is measured.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "platform/mark_position.h"
+
+namespace molvekan {
+
+struct CourseMark {
+    std::string name;         // at most 6 characters, as NMEA 0183 wants a waypoint's name
+    std::string description;  // as the form names the mark
+    std::string symbol;       // a symbol name that chartplotters know
+    StoredPosition position;
+};
+
+// The way from one mark to another (indices into CourseMarks::marks).
+struct CourseLeg {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    double metres = 0;
+    double bearing = 0;  // degrees true at `from`; meaningless when metres is 0
+};
+
+struct CourseMarks {
+    static constexpr double kMetresPerSeaMile = 1852;
+
+    std::array<CourseMark, 4> marks;  // START, MARK1, MARK2, MARK3
+    double course = 0;                // degrees true from the start to mark 1, as entered
+    double legLength = 0;             // sea miles of the first leg, as entered
+    std::optional<std::size_t> beyondPole;  // the first mark whose latitude lies beyond a pole
+    std::array<CourseLeg, 3> fromStart{};   // START to MARK1, MARK2, MARK3
+    std::array<CourseLeg, 4> loop{};        // START, MARK1, MARK2, MARK3 and back to START
+
+    bool placed() const { return !beyondPole.has_value(); }
+    double loopMetres() const;
+};
+
+// The record of four stored positions (START first) and the entered course and first leg: names,
+// descriptions and symbols given, and every leg measured when all four marks are positions.
+CourseMarks courseMarks(const std::array<StoredPosition, 4>& positions, double course, double legLength);
+
+// One line saying which mark is no position and why ("MARK1 lies beyond the pole, at latitude
+// 91.0167°"); empty when every mark is one.
+std::string beyondPoleText(const CourseMarks& marks);
+
+}  // namespace molvekan

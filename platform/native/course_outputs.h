@@ -1,0 +1,46 @@
+// What a run hands on from its confirmed pass, as its settings ask: the mark-laying card (a file,
+// or "-" for standard output at the end of the run), the GPX marks file, the NMEA 0183 sentences
+// (a file, a serial device or UDP). Files are put in place whole. Whatever keeps one of them from
+// going out becomes one line for standard error; it never changes the run. A mark beyond a pole
+// gives one line for all of them, as does a run that ends before its results.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "platform/course_marks.h"
+#include "platform/settings.h"
+
+namespace molvekan {
+
+class CourseOutputs {
+public:
+    // The settings' values have been checked (the setting table).
+    explicit CourseOutputs(const Settings& settings);
+
+    // Writes and sends what was asked for; returns the lines for standard error (each ending in a
+    // line feed), empty when all went out.
+    std::string handOn(const CourseMarks& marks, std::chrono::sys_seconds now);
+
+    // The card of the marks handed on, or the line that stands in its place when a mark is no
+    // position; empty before marks have been handed on.
+    const std::string& card() const { return card_; }
+    // The card was asked for on standard output ("-").
+    bool cardToStandardOutput() const { return cardPath_ == "-"; }
+
+    // The line for a run that ends without handing marks on, when anything was asked for.
+    std::string endedWithoutMarks() const;
+
+private:
+    std::string askedFor() const;
+
+    std::optional<std::string> cardPath_;
+    std::optional<std::string> marksPath_;
+    std::optional<std::string> nmeaTarget_;
+    long nmeaRate_ = 4800;
+    std::optional<double> variation_;
+    std::string card_;
+};
+
+}  // namespace molvekan

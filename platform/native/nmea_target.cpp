@@ -1,0 +1,92 @@
+#include "platform/native/nmea_target.h"
+
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "platform/native/file_replacement.h"
+#include "platform/native/udp_sender.h"
+#include "platform/terminal/serial_output.h"
+
+namespace molvekan {
+namespace {
+
+constexpr std::string_view kUdpPrefix = "udp:";
+constexpr auto kLookupPatience = std::chrono::milliseconds(2000);
+constexpr auto kLinePatience = std::chrono::milliseconds(2000);
+
+bool isPort(std::string_view text) {
+    if (text.empty() || text.size() > 5 || text.front() == '0') return false;
+    long port = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        port = port * 10 + (c - '0');
+    }
+    return port <= 65535;
+}
+
+enum class PathKind { File, Stream, Folder };
+
+// A path that names a device or a pipe follows links to it (/dev/serial/by-id/...); anything
+// else is a file for file_replacement, which leaves links and other kinds alone.
+PathKind kindOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return PathKind::File;
+    if (S_ISDIR(st.st_mode)) return PathKind::Folder;
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) return PathKind::Stream;
+    return PathKind::File;
+}
+
+// One sentence per datagram, as chartplotters listening on UDP take them.
+std::vector<std::string_view> eachSentence(std::string_view sentences) {
+    std::vector<std::string_view> each;
+    while (!sentences.empty()) {
+        const auto end = sentences.find('\n');
+        const std::size_t length = end == std::string_view::npos ? sentences.size() : end + 1;
+        each.push_back(sentences.substr(0, length));
+        sentences.remove_prefix(length);
+    }
+    return each;
+}
+
+}  // namespace
+
+std::optional<UdpTarget> udpTarget(std::string_view target) {
+    if (!target.starts_with(kUdpPrefix)) return std::nullopt;
+    target.remove_prefix(kUdpPrefix.size());
+    const auto colon = target.rfind(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    std::string_view host = target.substr(0, colon);
+    const std::string_view port = target.substr(colon + 1);
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    if (host.empty() || !isPort(port)) return std::nullopt;
+    return UdpTarget{std::string(host), std::string(port)};
+}
+
+std::optional<std::string> nmeaTargetProblem(std::string_view target) {
+    if (target.starts_with(kUdpPrefix)) {
+        if (udpTarget(target)) return std::nullopt;
+        return std::string("must be udp:HOST:PORT with a port of 1 to 65535");
+    }
+    if (kindOf(std::string(target)) == PathKind::Folder) return std::string("names a folder");
+    return std::nullopt;
+}
+
+std::optional<std::string> sendNmea(const std::string& target, std::string_view sentences, long bitsPerSecond) {
+    try {
+        if (const auto udp = udpTarget(target)) {
+            sendDatagrams(udp->host, udp->port, eachSentence(sentences), kLookupPatience);
+            return std::nullopt;
+        }
+        switch (kindOf(target)) {
+            case PathKind::Folder: return std::string("the target names a folder");
+            case PathKind::Stream: sendToDevice(target, sentences, bitsPerSecond, kLinePatience); break;
+            case PathKind::File: replaceFile(target, sentences); break;
+        }
+    } catch (const std::runtime_error& failure) {
+        return std::string(failure.what());
+    }
+    return std::nullopt;
+}
+
+}  // namespace molvekan

@@ -1,0 +1,34 @@
+#include "platform/nmea_sentences.h"
+
+#include <cstdio>
+
+#include "platform/gpx_document.h"
+#include "platform/position_text.h"
+
+namespace molvekan {
+namespace {
+
+std::string sentence(const std::string& body) { return "$" + body + "*" + nmeaChecksum(body) + "\r\n"; }
+
+}  // namespace
+
+std::string nmeaChecksum(std::string_view body) {
+    unsigned sum = 0;
+    for (const char c : body) sum ^= static_cast<unsigned char>(c);
+    char text[4];
+    std::snprintf(text, sizeof text, "%02X", sum & 0xFF);
+    return text;
+}
+
+std::string nmeaSentences(const CourseMarks& marks) {
+    std::string sentences;
+    std::string route = "GPRTE,1,1,c," + std::string(kRouteName);
+    for (const CourseMark& mark : marks.marks) {
+        sentences += sentence("GPWPL," + nmeaLatitude(mark.position.latitude) + "," +
+                              nmeaLongitude(mark.position.longitude) + "," + mark.name);
+        route += "," + mark.name;
+    }
+    return sentences + sentence(route);
+}
+
+}  // namespace molvekan

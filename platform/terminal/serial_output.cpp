@@ -1,0 +1,154 @@
+#include "platform/terminal/serial_output.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <thread>
+
+namespace molvekan {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Rate {
+    long bitsPerSecond;
+    speed_t speed;
+};
+
+constexpr std::array<Rate, 9> kRates{{{1200, B1200},
+                                      {2400, B2400},
+                                      {4800, B4800},
+                                      {9600, B9600},
+                                      {19200, B19200},
+                                      {38400, B38400},
+                                      {57600, B57600},
+                                      {115200, B115200},
+                                      {230400, B230400}}};
+
+// Ten bits go down the line for each byte: start, eight data bits, stop.
+constexpr long kBitsPerByte = 10;
+constexpr auto kDrainStep = std::chrono::milliseconds(10);
+
+[[noreturn]] void fail(const std::string& what) {
+    throw SerialOutputError(what + ": " + std::strerror(errno));
+}
+
+speed_t speedOf(long bitsPerSecond) {
+    for (const Rate& rate : kRates) {
+        if (rate.bitsPerSecond == bitsPerSecond) return rate.speed;
+    }
+    return B4800;
+}
+
+int remainingMs(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// The device, closed at the end; a line that was set up is put back as it was first.
+class Device {
+public:
+    explicit Device(const std::string& path)
+        : fd_(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)) {
+        if (fd_ < 0) fail(errno == ENXIO ? "nothing reads from it" : "cannot open it");
+    }
+    ~Device() {
+        if (saved_) ::tcsetattr(fd_, TCSANOW, &*saved_);
+        ::close(fd_);
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    bool isLine() const { return ::isatty(fd_) == 1; }
+
+    void setUp(long bitsPerSecond) {
+        termios settings{};
+        if (::tcgetattr(fd_, &settings) != 0) fail("cannot read its line settings");
+        saved_ = settings;
+        ::cfmakeraw(&settings);
+        settings.c_cflag &= ~static_cast<tcflag_t>(PARENB | CSTOPB | CSIZE | CRTSCTS);
+        settings.c_cflag |= CS8 | CLOCAL | CREAD;
+        settings.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
+        ::cfsetispeed(&settings, speedOf(bitsPerSecond));
+        ::cfsetospeed(&settings, speedOf(bitsPerSecond));
+        if (::tcsetattr(fd_, TCSANOW, &settings) != 0) fail("cannot set its line up");
+    }
+
+    void write(std::string_view bytes, Clock::time_point deadline) {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+            if (written > 0) {
+                bytes.remove_prefix(static_cast<std::size_t>(written));
+            } else if (written < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+                fail("cannot write to it");
+            } else if (written < 0 && errno != EINTR) {
+                waitWritable(deadline);
+            }
+        }
+    }
+
+    // A line that has not sent everything by the deadline drops the rest, so that closing it
+    // does not wait for it either.
+    void drain(Clock::time_point deadline) {
+        int queued = 0;
+        while (::ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued > 0) {
+            if (Clock::now() >= deadline) {
+                ::tcflush(fd_, TCOFLUSH);
+                errno = ETIMEDOUT;
+                fail("the line did not send the sentences");
+            }
+            std::this_thread::sleep_for(kDrainStep);
+        }
+    }
+
+private:
+    void waitWritable(Clock::time_point deadline) {
+        pollfd p{fd_, POLLOUT, 0};
+        int ready = 0;
+        do {
+            ready = ::poll(&p, 1, remainingMs(deadline));
+        } while (ready < 0 && errno == EINTR);
+        if (ready == 0) {
+            if (isLine()) ::tcflush(fd_, TCOFLUSH);
+            errno = ETIMEDOUT;
+            fail("it did not take the sentences");
+        }
+        if (ready < 0 || (p.revents & (POLLERR | POLLHUP)) != 0) {
+            errno = ready < 0 ? errno : EPIPE;
+            fail("cannot write to it");
+        }
+    }
+
+    int fd_;
+    std::optional<termios> saved_;
+};
+
+}  // namespace
+
+bool serialRateSupported(long bitsPerSecond) {
+    for (const Rate& rate : kRates) {
+        if (rate.bitsPerSecond == bitsPerSecond) return true;
+    }
+    return false;
+}
+
+void sendToDevice(const std::string& path, std::string_view bytes, long bitsPerSecond,
+                  std::chrono::milliseconds patience) {
+    const auto sendingTime =
+        std::chrono::milliseconds(static_cast<long long>(bytes.size()) * kBitsPerByte * 1000 / bitsPerSecond);
+    const Clock::time_point deadline = Clock::now() + sendingTime + patience;
+    Device device(path);
+    const bool line = device.isLine();
+    if (line) device.setUp(bitsPerSecond);
+    device.write(bytes, deadline);
+    if (line) device.drain(deadline);
+}
+
+}  // namespace molvekan
