@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "calculator/course_handover.h"
 #include "calculator/form_screen.h"
 #include "calculator/geometry.h"
-#include "calculator/course_handover.h"
 #include "console/console.h"
 #include "console/single_arithmetic.h"
 

@@ -64,9 +64,11 @@ public:
     void legRow(const CourseMarks& marks, const CourseLeg& leg) {
         const std::string label = "  " + marks.marks[leg.from].name + " \u2192 " + marks.marks[leg.to].name;
         const bool hasBearing = leg.metres > 0;
-        std::string row = padRight(label, kLabelWidth) + padLeft(hasBearing ? bearingText(leg.bearing) : "\u2013", kBearingWidth);
+        std::string row =
+            padRight(label, kLabelWidth) + padLeft(hasBearing ? bearingText(leg.bearing) : "\u2013", kBearingWidth);
         if (variation_) {
-            row += padLeft(hasBearing ? bearingText(magneticBearing(leg.bearing, *variation_)) : "\u2013", kBearingWidth);
+            row +=
+                padLeft(hasBearing ? bearingText(magneticBearing(leg.bearing, *variation_)) : "\u2013", kBearingWidth);
         }
         line(row + lengthCells(leg.metres));
     }
@@ -80,7 +82,8 @@ public:
 
 private:
     static std::string lengthCells(double metres) {
-        return padLeft(fixed(metres / CourseMarks::kMetresPerSeaMile, 2), kRangeWidth) + padLeft(fixed(metres, 0), kRangeWidth);
+        return padLeft(fixed(metres / CourseMarks::kMetresPerSeaMile, 2), kRangeWidth) +
+               padLeft(fixed(metres, 0), kRangeWidth);
     }
 
     std::optional<double> variation_;
@@ -146,8 +149,8 @@ std::string withheldCardLine(const CourseMarks& marks) {
     if (marks.placed()) return "";
     const CourseMark& mark = marks.marks[*marks.beyondPole];
     char text[112];
-    std::snprintf(text, sizeof text, "Keine Karte: %s liegt jenseits des Pols, auf %.6g\u00B0 Breite", mark.name.c_str(),
-                  decimalDegrees(mark.position.latitude));
+    std::snprintf(text, sizeof text, "Keine Karte: %s liegt jenseits des Pols, auf %.6g\u00B0 Breite",
+                  mark.name.c_str(), decimalDegrees(mark.position.latitude));
     return text;
 }
 

@@ -32,9 +32,9 @@ struct CourseLeg {
 struct CourseMarks {
     static constexpr double kMetresPerSeaMile = 1852;
 
-    std::array<CourseMark, 4> marks;  // START, MARK1, MARK2, MARK3
-    double course = 0;                // degrees true from the start to mark 1, as entered
-    double legLength = 0;             // sea miles of the first leg, as entered
+    std::array<CourseMark, 4> marks;        // START, MARK1, MARK2, MARK3
+    double course = 0;                      // degrees true from the start to mark 1, as entered
+    double legLength = 0;                   // sea miles of the first leg, as entered
     std::optional<std::size_t> beyondPole;  // the first mark whose latitude lies beyond a pole
     std::array<CourseLeg, 3> fromStart{};   // START to MARK1, MARK2, MARK3
     std::array<CourseLeg, 4> loop{};        // START, MARK1, MARK2, MARK3 and back to START

@@ -32,8 +32,6 @@ std::string magnitudeText(double value) {
 
 std::string enteredNumber(double value) { return (std::signbit(value) ? kMinus : "") + magnitudeText(value); }
 
-std::string signedEnteredNumber(double value) {
-    return (std::signbit(value) ? kMinus : "+") + magnitudeText(value);
-}
+std::string signedEnteredNumber(double value) { return (std::signbit(value) ? kMinus : "+") + magnitudeText(value); }
 
 }  // namespace molvekan

@@ -11,7 +11,8 @@ namespace molvekan {
 
 // What a value that is no variation gets told (the end of a sentence that starts with the
 // setting's name).
-inline constexpr std::string_view kVariationForm = "must be a variation such as 3.5W, 12E or -3.5 (degrees, west negative)";
+inline constexpr std::string_view kVariationForm =
+    "must be a variation such as 3.5W, 12E or -3.5 (degrees, west negative)";
 
 // Degrees east (west negative), at most 180 either way; nothing for any other text.
 std::optional<double> parseVariation(std::string_view text);

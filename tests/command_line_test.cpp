@@ -194,8 +194,9 @@ TEST(CommandLineTest, ABadValueInTheEnvironmentIsAStartUpFailure) {
     EXPECT_EQ(run.standardError, "\nmolvekan: MOLVEKAN_DISPLAY must be window, terminal or headless, not \"tv\"\n");
     const ProgramRun variation = runWith({}, {{"MOLVEKAN_VARIATION", "west"}}, kWorkedExampleKeys);
     EXPECT_EQ(variation.exitStatus, 255);
-    EXPECT_EQ(variation.standardError, "\nmolvekan: MOLVEKAN_VARIATION must be a variation such as 3.5W, 12E or -3.5 "
-                                       "(degrees, west negative), not \"west\"\n");
+    EXPECT_EQ(variation.standardError,
+              "\nmolvekan: MOLVEKAN_VARIATION must be a variation such as 3.5W, 12E or -3.5 "
+              "(degrees, west negative), not \"west\"\n");
     EXPECT_TRUE(variation.snapshotTexts.empty()) << "no run";
 }
 

@@ -14,11 +14,9 @@ const sys_seconds kTime{std::chrono::seconds{1750000212}};  // 2025-06-15 15:10:
 
 // The first worked example as the mark table stores it.
 CourseMarks firstExample() {
-    return courseMarks({{{{54, 0}, {10, 0}},
-                         {{54, 1.0f}, {10, 0}},
-                         {{54, 0.75f}, {9, 59.26296f}},
-                         {{54, 0.25f}, {9, 59.26296f}}}},
-                       0, 1);
+    return courseMarks(
+        {{{{54, 0}, {10, 0}}, {{54, 1.0f}, {10, 0}}, {{54, 0.75f}, {9, 59.26296f}}, {{54, 0.25f}, {9, 59.26296f}}}}, 0,
+        1);
 }
 
 TEST(CourseCardTest, HoldsTheEntriesThePositionsAndTheLegsTrueAndMagnetic) {
@@ -86,11 +84,13 @@ TEST(CourseCardTest, BearingsRoundIntoOneTurnAndALegOfNoLengthHasNone) {
     const std::string card = courseCard(marks, 12, kTime);
     EXPECT_NE(card.find("  START \u2192 MARK1  000.0\u00B0  348.0\u00B0"), std::string::npos) << card;
     EXPECT_NE(card.find("  START \u2192 MARK2  000.0\u00B0  348.0\u00B0"), std::string::npos) << card;
-    EXPECT_NE(card.find("  START \u2192 MARK3       \u2013       \u2013     0.00        0\n"), std::string::npos) << card;
+    EXPECT_NE(card.find("  START \u2192 MARK3       \u2013       \u2013     0.00        0\n"), std::string::npos)
+        << card;
 }
 
 TEST(CourseCardTest, AMarkBeyondAPoleGetsALineInsteadOfACard) {
-    const CourseMarks marks = courseMarks({{{{89, 0}, {10, 0}}, {{91, 0}, {10, 0}}, {{90, 1}, {9, 0}}, {{89, 0}, {9, 0}}}}, 0, 120);
+    const CourseMarks marks =
+        courseMarks({{{{89, 0}, {10, 0}}, {{91, 0}, {10, 0}}, {{90, 1}, {9, 0}}, {{89, 0}, {9, 0}}}}, 0, 120);
     EXPECT_EQ(withheldCardLine(marks), "Keine Karte: MARK1 liegt jenseits des Pols, auf 91\u00B0 Breite");
     EXPECT_EQ(beyondPoleText(marks), "MARK1 lies beyond the pole, at latitude 91\u00B0");
     EXPECT_EQ(withheldCardLine(firstExample()), "");

@@ -47,8 +47,7 @@ std::vector<CardLeg> cardLegs(const std::string& card) {
 }
 
 // name -> (latitude, longitude) from the GPX waypoints, as gpsbabel reads them.
-std::map<std::string, std::pair<std::string, std::string>> gpxWaypoints(const std::filesystem::path& file,
-                                                                         bool route) {
+std::map<std::string, std::pair<std::string, std::string>> gpxWaypoints(const std::filesystem::path& file, bool route) {
     std::vector<std::string> command{"gpsbabel"};
     if (route) command.push_back("-r");
     for (const std::string argument : {"-i", "gpx", "-f", file.c_str(), "-o", "unicsv", "-F", "-"})
@@ -76,9 +75,9 @@ class CourseOutputsTest : public ::testing::TestWithParam<CourseCase> {
 protected:
     void SetUp() override {
         run_.emplace(runProgramHeadless(wholeRunKeys(GetParam()), {{"MOLVEKAN_CARD", "-"},
-                                                              {"MOLVEKAN_VARIATION", "3.5W"},
-                                                              {"MOLVEKAN_MARKS", (dir_ / "marks.gpx").string()},
-                                                              {"MOLVEKAN_NMEA", (dir_ / "marks.nmea").string()}}));
+                                                                   {"MOLVEKAN_VARIATION", "3.5W"},
+                                                                   {"MOLVEKAN_MARKS", (dir_ / "marks.gpx").string()},
+                                                                   {"MOLVEKAN_NMEA", (dir_ / "marks.nmea").string()}}));
         ASSERT_EQ(run_->exitStatus, 0);
         ASSERT_EQ(run_->standardError, "");
         ASSERT_EQ(run_->snapshotTexts.size(), 8u);

@@ -14,11 +14,8 @@ sys_seconds at(long long secondsSinceEpoch) { return sys_seconds{std::chrono::se
 
 // The first worked example's marks as the table stores them, mark 2 moved west of Greenwich.
 CourseMarks example() {
-    return courseMarks({{{{54, 0}, {10, 0}},
-                         {{54, 1.0f}, {10, 0}},
-                         {{54, 0.75f}, {-1, 59.26f}},
-                         {{54, 0.25f}, {9, 59.26f}}}},
-                       0, 1);
+    return courseMarks(
+        {{{{54, 0}, {10, 0}}, {{54, 1.0f}, {10, 0}}, {{54, 0.75f}, {-1, 59.26f}}, {{54, 0.25f}, {9, 59.26f}}}}, 0, 1);
 }
 
 std::string point(const char* tag, const char* indent, const char* lat, const char* lon, const char* name,

@@ -23,22 +23,25 @@ TEST_P(LatitudeStepsTest, AreTheDegreesAndTheRoundedMinutes) {
     EXPECT_EQ(latitudeSteps(GetParam().value, 2), GetParam().hundredths);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Latitudes, LatitudeStepsTest,
-    ::testing::Values(Steps{"54 deg 0.75 min", {54, 0.75f}, 324075},
-                      Steps{"a float just below 59.26 shows 59.26", {9, 59.26f}, 59926},
-                      Steps{"half-way minutes go up", {54, 0.125f}, 324013},
-                      Steps{"half-way beside negative degrees too, as the form shows -2 and 0.13", {-2, 0.125f}, -11987},
-                      Steps{"negative minutes half-way go down", {0, -0.125f}, -13},
-                      Steps{"degrees that are not whole: 54.5 and 0", {54.5f, 0}, 327000},
-                      Steps{"negative degrees that are not whole", {-33.25f, -0.5f}, -199550},
-                      Steps{"minutes of 60 and more", {54, 75}, 331500},
-                      Steps{"minutes that round up to 60", {53, 59.996f}, 324000},
-                      Steps{"the south pole", {-90, 0}, -540000}));
+INSTANTIATE_TEST_SUITE_P(Latitudes, LatitudeStepsTest,
+                         ::testing::Values(Steps{"54 deg 0.75 min", {54, 0.75f}, 324075},
+                                           Steps{"a float just below 59.26 shows 59.26", {9, 59.26f}, 59926},
+                                           Steps{"half-way minutes go up", {54, 0.125f}, 324013},
+                                           Steps{"half-way beside negative degrees too, as the form shows -2 and 0.13",
+                                                 {-2, 0.125f},
+                                                 -11987},
+                                           Steps{"negative minutes half-way go down", {0, -0.125f}, -13},
+                                           Steps{"degrees that are not whole: 54.5 and 0", {54.5f, 0}, 327000},
+                                           Steps{"negative degrees that are not whole", {-33.25f, -0.5f}, -199550},
+                                           Steps{"minutes of 60 and more", {54, 75}, 331500},
+                                           Steps{"minutes that round up to 60", {53, 59.996f}, 324000},
+                                           Steps{"the south pole", {-90, 0}, -540000}));
 
 class LongitudeStepsTest : public ::testing::TestWithParam<Steps> {};
 
-TEST_P(LongitudeStepsTest, AreBroughtIntoOneTurn) { EXPECT_EQ(longitudeSteps(GetParam().value, 2), GetParam().hundredths); }
+TEST_P(LongitudeStepsTest, AreBroughtIntoOneTurn) {
+    EXPECT_EQ(longitudeSteps(GetParam().value, 2), GetParam().hundredths);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Longitudes, LongitudeStepsTest,
@@ -89,13 +92,13 @@ TEST_P(PositionTextTest, HasFixedWidthsAndTheHemispheres) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, PositionTextTest,
-    ::testing::Values(Text{{{54, 1}, {10, 0}}, "54\u00B0 01.00' N  010\u00B0 00.00' E", "5401.0000,N,01000.0000,E"},
-                      Text{{{50, 48}, {-2, 53.4166f}}, "50\u00B0 48.00' N  001\u00B0 06.58' W",
-                           "5048.0000,N,00106.5834,W"},
-                      Text{{{-33, -50}, {151, 15}}, "33\u00B0 50.00' S  151\u00B0 15.00' E", "3350.0000,S,15115.0000,E"},
-                      Text{{{-1, 59}, {-122, -25}}, "00\u00B0 01.00' S  122\u00B0 25.00' W", "0001.0000,S,12225.0000,W"},
-                      Text{{{0, 0}, {0, -0.001f}}, "00\u00B0 00.00' N  000\u00B0 00.00' E", "0000.0000,N,00000.0010,W"},
-                      Text{{{90, 0}, {180, 0}}, "90\u00B0 00.00' N  180\u00B0 00.00' W", "9000.0000,N,18000.0000,W"}));
+    ::testing::Values(
+        Text{{{54, 1}, {10, 0}}, "54\u00B0 01.00' N  010\u00B0 00.00' E", "5401.0000,N,01000.0000,E"},
+        Text{{{50, 48}, {-2, 53.4166f}}, "50\u00B0 48.00' N  001\u00B0 06.58' W", "5048.0000,N,00106.5834,W"},
+        Text{{{-33, -50}, {151, 15}}, "33\u00B0 50.00' S  151\u00B0 15.00' E", "3350.0000,S,15115.0000,E"},
+        Text{{{-1, 59}, {-122, -25}}, "00\u00B0 01.00' S  122\u00B0 25.00' W", "0001.0000,S,12225.0000,W"},
+        Text{{{0, 0}, {0, -0.001f}}, "00\u00B0 00.00' N  000\u00B0 00.00' E", "0000.0000,N,00000.0010,W"},
+        Text{{{90, 0}, {180, 0}}, "90\u00B0 00.00' N  180\u00B0 00.00' W", "9000.0000,N,18000.0000,W"}));
 
 }  // namespace
 }  // namespace molvekan::testing

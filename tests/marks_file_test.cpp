@@ -155,13 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoPosition{"89\n0\n10\n0\n0\n120\nj\n\n", "MARK1 lies beyond the pole, at latitude 91\u00B0"},
                       NoPosition{"-89\n-30\n10\n0\n180\n60\nj\n\n",
                                  "MARK1 lies beyond the pole, at latitude -90.5\u00B0"},
-                      NoPosition{"95\n0\n10\n0\n0\n0\nj\n\n",
-                                 "START lies beyond the pole, at latitude 95\u00B0"}));
+                      NoPosition{"95\n0\n10\n0\n0\n0\nj\n\n", "START lies beyond the pole, at latitude 95\u00B0"}));
 
 // What the form shows in its overflow form is a position all the same.
 TEST(MarksFileTest, MarksTheFormShowsAsOverflowAreWritten) {
-    for (const char* keys : {"-33\n-50\n151\n15\n90\n1\nj\n\n", "37\n49\n-122\n-25\n270\n1\nj\n\n",
-                             "0\n0\n999\n59\n90\n10\nj\n\n"}) {
+    for (const char* keys :
+         {"-33\n-50\n151\n15\n90\n1\nj\n\n", "37\n49\n-122\n-25\n270\n1\nj\n\n", "0\n0\n999\n59\n90\n10\nj\n\n"}) {
         SCOPED_TRACE(keys);
         ScratchDirectory dir;
         const ProgramRun run = runProgramHeadless(keys, {{"MOLVEKAN_MARKS", (dir / "marks.gpx").string()}});

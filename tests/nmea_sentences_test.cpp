@@ -9,11 +9,9 @@ namespace molvekan::testing {
 namespace {
 
 TEST(NmeaSentencesTest, AWaypointPerMarkAndTheRoute) {
-    const CourseMarks marks = courseMarks({{{{50, 48}, {-1, -5}},
-                                            {{50, 47.2929f}, {-2, 53.8818f}},
-                                            {{-0.0f, -1}, {179, 60}},
-                                            {{-33, -50}, {151, 15}}}},
-                                          225, 1);
+    const CourseMarks marks = courseMarks(
+        {{{{50, 48}, {-1, -5}}, {{50, 47.2929f}, {-2, 53.8818f}}, {{-0.0f, -1}, {179, 60}}, {{-33, -50}, {151, 15}}}},
+        225, 1);
     EXPECT_EQ(nmeaSentences(marks),
               "$GPWPL,5048.0000,N,00105.0000,W,START*14\r\n"
               "$GPWPL,5047.2929,N,00106.1182,W,MARK1*76\r\n"

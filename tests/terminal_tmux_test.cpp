@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
-#include <map>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 

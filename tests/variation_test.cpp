@@ -11,8 +11,8 @@ TEST(VariationTest, TakesDegreesWithTheirSideOrTheirSign) {
     const struct {
         const char* text;
         double east;
-    } cases[] = {{"3.5W", -3.5}, {"12E", 12}, {"-3.5", -3.5}, {"+2", 2}, {"0", 0},
-                 {"0.25w", -0.25}, {"180E", 180}, {"7", 7}, {"12.125", 12.125}};
+    } cases[] = {{"3.5W", -3.5},   {"12E", 12},   {"-3.5", -3.5}, {"+2", 2},         {"0", 0},
+                 {"0.25w", -0.25}, {"180E", 180}, {"7", 7},       {"12.125", 12.125}};
     for (const auto& c : cases) {
         const auto east = parseVariation(c.text);
         ASSERT_TRUE(east.has_value()) << c.text;
@@ -21,8 +21,8 @@ TEST(VariationTest, TakesDegreesWithTheirSideOrTheirSign) {
 }
 
 TEST(VariationTest, RefusesEverythingElse) {
-    for (const char* text : {"", "W", "-", "3.5X", "-3.5W", "3,5W", "3.5 W", " 3", "3.", ".5", "1.2.3", "181",
-                             "180.5W", "1e1", "0x10", "3.5WW", "E3"}) {
+    for (const char* text : {"", "W", "-", "3.5X", "-3.5W", "3,5W", "3.5 W", " 3", "3.", ".5", "1.2.3", "181", "180.5W",
+                             "1e1", "0x10", "3.5WW", "E3"}) {
         EXPECT_FALSE(parseVariation(text).has_value()) << text;
     }
 }

@@ -2,11 +2,12 @@
 // playwright-core, the page opened from the file system) types whole runs, umlaut and editing keys
 // included, and the canvas read back at each prompt must equal the headless snapshot of the same
 // keys pixel for pixel; in the input cursor's cell the picture is the snapshot with the cursor
-// XOR-ed in. After the closing Enter the page shows the cleared picture and its line, and Enter
-// starts a new run; a break shows the key prompt as on a console; the bell is a square wave; the
-// picture is re-fitted when the window changes. After the results a "GPX" link outside the picture
-// downloads the marks file that the native program writes for the same keys; marks that are no
-// position get a line saying why instead, and a new run takes the old link away.
+// XOR-ed in. After the closing Enter the page keeps the run's last picture and shows its line, and
+// Enter starts a new run; a break shows the key prompt as on a console; the bell is a square wave;
+// the picture is re-fitted when the window changes. After the results the mark-laying card stands
+// below the picture, and "Karte" and "GPX" links outside the picture download the card and the
+// marks file that the native program writes for the same keys (the variation from the page's
+// field); a mark beyond a pole gets a line saying why instead, and a new run takes the old ones away.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,6 +16,7 @@
 
 #include "platform/bell_tone.h"
 #include "platform/picture.h"
+#include "tests/support/course_cases.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/png_image.h"
 #include "tests/support/program_runner.h"
@@ -34,8 +36,9 @@ constexpr std::size_t kCanvasBytes = kSurfaceWidth * kSurfaceHeight * kBytesPerP
 // What the browser does: type a text, press one key by its name ("ArrowLeft", "Control+c"), and
 // the other actions of page_run.cjs.
 struct Action {
-    const char* kind;  // "type", "press", "compose", "viewport" or "download"
-    std::string text;  // for "download": the name the downloaded file is kept under
+    const char* kind;  // "type", "press", "compose", "viewport", "variation" or "download"
+    std::string text;  // for "download": the link's label and a colon (or nothing, the first link), then the
+                       // name the downloaded file is kept under
 };
 
 // A step's actions end where the program waits again; there the canvas is captured.
@@ -94,8 +97,10 @@ BrowserRun runInBrowser(const std::vector<Step>& steps) {
     for (const Step& step : steps) {
         run.canvases[step.capture] = readFile(dir / (step.capture + ".rgba")).value_or("");
         for (const Action& action : step.actions) {
-            if (std::string_view(action.kind) == "download")
-                run.downloads[action.text] = readFile(dir / (action.text + ".download")).value_or("");
+            if (std::string_view(action.kind) != "download") continue;
+            // "LABEL:NAME" or "NAME": the file is kept under its name.
+            const std::string name = action.text.substr(action.text.find(':') + 1);
+            run.downloads[name] = readFile(dir / (name + ".download")).value_or("");
         }
     }
     std::cout << "browser report: " << run.report << "\n";
@@ -240,21 +245,19 @@ TEST(WebPageTest, AWholeRunShowsTheHeadlessSnapshotsPixelForPixel) {
     });
     const struct {
         const char* capture;
-        int snapshot;  // 0: the cleared picture of the ended run
+        int snapshot;
         CursorOverlay cursor;
     } checks[] = {
-        {"form", 1, cursorAt(23, 46, 1)},
-        {"confirmation", 7, cursorAt(30, 52, 14)},
-        {"refused", 8, cursorAt(29, 3, 14)},
-        {"results", 9, cursorAt(30, 77, 1)},
-        {"ended", 0, {}},
+        {"form", 1, cursorAt(23, 46, 1)},      {"confirmation", 7, cursorAt(30, 52, 14)},
+        {"refused", 8, cursorAt(29, 3, 14)},   {"results", 9, cursorAt(30, 77, 1)},
         {"restarted", 1, cursorAt(23, 46, 1)},
     };
     for (const auto& check : checks) {
         SCOPED_TRACE(check.capture);
-        const RgbImage expected = check.snapshot == 0 ? blackPicture() : snapshotPicture(headless, check.snapshot);
-        expectPicture(browser.canvases.at(check.capture), expected, check.cursor);
+        expectPicture(browser.canvases.at(check.capture), snapshotPicture(headless, check.snapshot), check.cursor);
     }
+    SCOPED_TRACE("ended");
+    expectPicture(browser.canvases.at("ended"), snapshotPicture(headless, 9), {});
     EXPECT_NE(browser.report.find("\"ended\":{\"state\":\"ended\",\"pageLine\":\"Programm beendet"), std::string::npos)
         << "the line to start again";
     EXPECT_NE(browser.report.find("\"restarted\":{\"state\":\"waiting\",\"pageLine\":\"\","), std::string::npos);
@@ -305,107 +308,164 @@ TEST(WebPageTest, EditingKeysAndTheBreakWorkAsOnAConsole) {
     EXPECT_NE(browser.report.find("\"ended\":{\"state\":\"ended\""), std::string::npos) << "any key ends the run";
 }
 
-// The one link a page with usable marks shows: beside the picture, in the window, served from memory.
-const std::string kGpxLink =
-    R"([{"text":"GPX","download":"molvekan-marks.gpx","scheme":"blob:","overlapsPicture":false,"inWindow":true}])";
+// The two links a page with marks shows: beside the picture, in the window, served from memory.
+const std::string kLinks =
+    R"([{"text":"Karte","download":"molvekan-karte.txt","scheme":"blob:","overlapsPicture":false,)"
+    R"("inWindow":true},{"text":"GPX","download":"molvekan-marks.gpx","scheme":"blob:",)"
+    R"("overlapsPicture":false,"inWindow":true}])";
 
-// A GPX document with the time of writing cut out, and that time.
+// A document with its time of writing cut out (the GPX <time>, the card's second line), and that time.
 struct TimedDocument {
     std::string untimed;
     std::string time;
 };
 
 TimedDocument splitTime(const std::string& document) {
-    static const std::regex time("<time>([^<]*)</time>");
+    static const std::regex time("<time>([^<]*)</time>|\nmolvekan, ([^\n]*) UTC\n");
     std::smatch found;
     if (!std::regex_search(document, found, time)) return {document, ""};
-    return {found.prefix().str() + "<time/>" + found.suffix().str(), found[1].str()};
+    return {found.prefix().str() + "<time/>" + found.suffix().str(),
+            found[1].matched ? found[1].str() : found[2].str()};
 }
 
-// What the native program writes under MOLVEKAN_MARKS for the example, and its results snapshot.
-struct NativeMarks {
-    std::string document;
+// What the native program writes under MOLVEKAN_MARKS and MOLVEKAN_CARD for the case, and its
+// results snapshot.
+struct NativeOutputs {
+    std::string marks;
+    std::string card;
     RgbImage results;
 };
 
-NativeMarks nativeMarks(const WorkedExample& example) {
+NativeOutputs nativeOutputs(const CourseCase& course, const std::string& variation = "") {
     const ScratchDirectory dir;
-    const ProgramRun run =
-        runProgramHeadless(typedEntries(example, "\n") + "j\n\n", {{"MOLVEKAN_MARKS", (dir / "marks.gpx").string()}});
+    std::map<std::string, std::string> environment{{"MOLVEKAN_MARKS", (dir / "marks.gpx").string()},
+                                                   {"MOLVEKAN_CARD", (dir / "card.txt").string()}};
+    if (!variation.empty()) environment["MOLVEKAN_VARIATION"] = variation;
+    const ProgramRun run = runProgramHeadless(wholeRunKeys(course), environment);
     EXPECT_EQ(run.standardError, "");
     EXPECT_EQ(run.snapshotTexts.size(), 8u);
-    return {readFile(dir / "marks.gpx").value_or("no marks file"), snapshotPicture(run, 8)};
+    return {readFile(dir / "marks.gpx").value_or("no marks file"), readFile(dir / "card.txt").value_or("no card"),
+            snapshotPicture(run, 8)};
 }
 
-// Each worked example in turn in one page: no link before the results; after them the link, which
-// stays when the run has ended (following it then starts no new run); the next run takes it away.
-TEST(WebPageTest, AfterTheResultsAGpxLinkDownloadsTheMarksFileOfTheNativeProgram) {
+std::string unquoted(const std::string& json) {
+    std::string text;
+    for (std::size_t i = 1; i + 1 < json.size(); ++i) {
+        if (json[i] == '\\' && json[i + 1] == 'n') {
+            text += '\n';
+            ++i;
+        } else if (json[i] == '\\') {
+            text += json[++i];
+        } else {
+            text += json[i];
+        }
+    }
+    return text;
+}
+
+// Every worked case in turn in one page: no links or card before the results; after them the card
+// below the picture and its two links, which stay when the run has ended (following one then
+// starts no new run), while the picture stays as it was; the next run takes them away. The card and
+// the GPX are those of the native program for the same keys, apart from the time.
+TEST(WebPageTest, AfterTheResultsTheCardAndTheMarksAreThoseOfTheNativeProgram) {
     std::vector<Step> steps{{{}, "form"}};
-    for (std::size_t i = 0; i < kWorkedExamples.size(); ++i) {
+    for (std::size_t i = 0; i < kCourseCases.size(); ++i) {
         const std::string n = std::to_string(i);
-        steps.push_back({{{"type", typedEntries(kWorkedExamples[i], "\n")}}, "confirmation-" + n});
+        const std::string keys = wholeRunKeys(kCourseCases[i]);
+        steps.push_back({{{"type", keys.substr(0, keys.size() - 3)}}, "confirmation-" + n});
         steps.push_back({{{"type", "j\n"}}, "results-" + n});
-        steps.push_back({{{"download", "marks-" + n}, {"type", "\n"}}, "ended-" + n});
-        steps.push_back({{{"download", "after-end-" + n}}, "downloaded-" + n});
+        steps.push_back(
+            {{{"download", "Karte:card-" + n}, {"download", "GPX:marks-" + n}, {"type", "\n"}}, "ended-" + n});
+        steps.push_back({{{"download", "GPX:after-end-" + n}}, "downloaded-" + n});
         steps.push_back({{{"type", "\n"}}, "restarted-" + n});
     }
-    // On a phone the page line is wider than the screen: the link must stay in sight all the same.
-    steps.push_back({{{"viewport", "360x640"}, {"type", typedEntries(kWorkedExamples[0], "\n") + "j\n\n"}}, "narrow"});
     const std::string before = utcNow();
     const BrowserRun browser = runInBrowser(steps);
     const std::string after = utcNow();
 
     const std::string pictureBox = jsonMember(pageAt(browser, "form"), "pictureBox");
     EXPECT_EQ(jsonMember(pageAt(browser, "form"), "links"), "[]");
-    for (std::size_t i = 0; i < kWorkedExamples.size(); ++i) {
-        SCOPED_TRACE(kWorkedExamples[i].name);
+    for (std::size_t i = 0; i < kCourseCases.size(); ++i) {
+        SCOPED_TRACE(kCourseCases[i].name);
         const std::string n = std::to_string(i);
-        const NativeMarks native = nativeMarks(kWorkedExamples[i]);
+        const NativeOutputs native = nativeOutputs(kCourseCases[i]);
         EXPECT_EQ(jsonMember(pageAt(browser, "confirmation-" + n), "links"), "[]") << "none before the results";
+        EXPECT_EQ(jsonMember(jsonMember(pageAt(browser, "confirmation-" + n), "card"), "shown"), "false");
         const std::string results = pageAt(browser, "results-" + n);
-        EXPECT_EQ(jsonMember(results, "links"), kGpxLink);
+        EXPECT_EQ(jsonMember(results, "links"), kLinks);
         EXPECT_EQ(jsonMember(results, "pictureBox"), pictureBox) << "the picture stays where it was";
+        EXPECT_EQ(jsonMember(jsonMember(results, "card"), "belowPicture"), "true");
         expectPicture(browser.canvases.at("results-" + n), native.results, cursorAt(30, 77, 1));
+        expectPicture(browser.canvases.at("ended-" + n), native.results, {});
+        EXPECT_EQ(jsonMember(jsonMember(browser.report, "card-" + n), "suggestedFilename"), "\"molvekan-karte.txt\"");
         EXPECT_EQ(jsonMember(jsonMember(browser.report, "marks-" + n), "suggestedFilename"), "\"molvekan-marks.gpx\"");
 
-        const TimedDocument downloaded = splitTime(browser.downloads.at("marks-" + n));
-        EXPECT_EQ(downloaded.untimed, splitTime(native.document).untimed);
-        EXPECT_TRUE(before <= downloaded.time && downloaded.time <= after) << downloaded.time;
+        const TimedDocument card = splitTime(browser.downloads.at("card-" + n));
+        EXPECT_EQ(card.untimed, splitTime(native.card).untimed);
+        EXPECT_EQ(unquoted(jsonMember(jsonMember(results, "card"), "text")), browser.downloads.at("card-" + n))
+            << "the card shown is the card downloaded";
+        const TimedDocument marks = splitTime(browser.downloads.at("marks-" + n));
+        EXPECT_EQ(marks.untimed, splitTime(native.marks).untimed);
+        EXPECT_TRUE(before <= marks.time && marks.time <= after) << marks.time;
+        EXPECT_EQ(card.time, marks.time.substr(0, 10) + " " + marks.time.substr(11, 8));
 
-        EXPECT_EQ(jsonMember(pageAt(browser, "ended-" + n), "links"), kGpxLink) << "kept when the run has ended";
+        EXPECT_EQ(jsonMember(pageAt(browser, "ended-" + n), "links"), kLinks) << "kept when the run has ended";
         EXPECT_EQ(jsonMember(pageAt(browser, "downloaded-" + n), "state"), "\"ended\"") << "the link started no run";
         EXPECT_EQ(browser.downloads.at("after-end-" + n), browser.downloads.at("marks-" + n));
         EXPECT_EQ(jsonMember(pageAt(browser, "restarted-" + n), "links"), "[]") << "a new run has no old link";
+        EXPECT_EQ(jsonMember(jsonMember(pageAt(browser, "restarted-" + n), "card"), "shown"), "false");
     }
-    EXPECT_EQ(jsonMember(pageAt(browser, "narrow"), "state"), "\"ended\"");
-    EXPECT_EQ(jsonMember(pageAt(browser, "narrow"), "links"), kGpxLink);
 }
 
-// A mark whose shown value is no position: no link, and the line beside the picture says why.
-TEST(WebPageTest, MarksThatAreNoPositionGetNoLinkButALineSayingWhy) {
-    const struct {
-        const char* keys;
-        const char* line;
-    } cases[] = {
-        {"89\n0\n10\n0\n0\n120\nj\n", "Keine GPX-Datei: MARK1 lies at latitude 91 deg 0.00 min, beyond 90 degrees"},
-        {"54\n0\n1000\n0\n0\n1\nj\n", "Keine GPX-Datei: START shows its longitude degrees as %1000, not a position"},
-    };
-    std::vector<Step> steps;
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const std::string n = std::to_string(i);
-        steps.push_back({{{"type", cases[i].keys}}, "results-" + n});
-        steps.push_back({{{"type", "\n"}}, "ended-" + n});
-        steps.push_back({{{"type", "\n"}}, "restarted-" + n});
-    }
-    const BrowserRun browser = runInBrowser(steps);
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].keys);
-        const std::string results = pageAt(browser, "results-" + std::to_string(i));
-        EXPECT_EQ(jsonMember(results, "state"), "\"waiting\"") << "the closing prompt waits";
-        EXPECT_EQ(jsonMember(results, "links"), "[]");
-        EXPECT_EQ(jsonMember(results, "downloadsText"), std::string("\"") + cases[i].line + "\"");
-        EXPECT_EQ(jsonMember(pageAt(browser, "restarted-" + std::to_string(i)), "downloadsText"), "\"\"");
-    }
+// The variation typed into the page's field gives the card the native program makes with it; a
+// text that is no variation is named beside the field, and the card has true bearings only. On a
+// phone the card fits the screen's width at a size that still reads.
+TEST(WebPageTest, TheVariationFieldAndAPhoneScreen) {
+    const CourseCase& solent = kCourseCases[3];
+    const std::string keys = wholeRunKeys(solent);
+    const BrowserRun browser = runInBrowser({
+        {{{"variation", "3.5W\n"}, {"type", keys.substr(0, keys.size() - 1)}}, "magnetic"},
+        {{{"download", "Karte:magnetic"},
+          {"type", "\n\n"},
+          {"variation", "3,5 West\n"},
+          {"type", keys.substr(0, keys.size() - 1)}},
+         "refused"},
+        {{{"download", "Karte:true"},
+          {"type", "\n"},
+          {"viewport", "360x640"},
+          {"type", "\n"},
+          {"variation", "12E\n"},
+          {"type", keys.substr(0, keys.size() - 1)}},
+         "phone"},
+    });
+    EXPECT_EQ(splitTime(browser.downloads.at("magnetic")).untimed,
+              splitTime(nativeOutputs(solent, "3.5W").card).untimed);
+    EXPECT_EQ(jsonMember(pageAt(browser, "magnetic"), "variationNote"), "\"\"");
+    EXPECT_EQ(splitTime(browser.downloads.at("true")).untimed, splitTime(nativeOutputs(solent).card).untimed);
+    EXPECT_EQ(jsonMember(pageAt(browser, "refused"), "variationNote"),
+              "\"keine Missweisung, z. B. 3.5W, 12E oder -3.5\"");
+    const std::string phone = jsonMember(pageAt(browser, "phone"), "card");
+    EXPECT_NE(jsonMember(phone, "text").find("Missweisung             12\u00B0 E"), std::string::npos) << phone;
+    EXPECT_EQ(jsonMember(phone, "fitsWidth"), "true") << phone;
+    EXPECT_GE(std::stod(jsonMember(phone, "fontPx")), 10.0) << phone;
+    EXPECT_EQ(jsonMember(phone, "belowPicture"), "true") << phone;
+    EXPECT_EQ(jsonMember(pageAt(browser, "phone"), "links"), kLinks) << "the links stay in sight";
+}
+
+// A mark beyond a pole: no links, no card, and the line beside the picture says why.
+TEST(WebPageTest, AMarkBeyondAPoleGetsNoLinkButALineSayingWhy) {
+    const BrowserRun browser = runInBrowser({
+        {{{"type", "89\n0\n10\n0\n0\n120\nj\n"}}, "results"},
+        {{{"type", "\n"}}, "ended"},
+        {{{"type", "\n"}}, "restarted"},
+    });
+    const std::string results = pageAt(browser, "results");
+    EXPECT_EQ(jsonMember(results, "state"), "\"waiting\"") << "the closing prompt waits";
+    EXPECT_EQ(jsonMember(results, "links"), "[]");
+    EXPECT_EQ(jsonMember(jsonMember(results, "card"), "shown"), "false");
+    EXPECT_EQ(jsonMember(results, "downloadsText"),
+              "\"Keine Karte: MARK1 liegt jenseits des Pols, auf 91\u00B0 Breite, keine GPX-Datei\"");
+    EXPECT_EQ(jsonMember(pageAt(browser, "restarted"), "downloadsText"), "\"\"");
 }
 
 }  // namespace

@@ -44,9 +44,11 @@ std::string CourseOutputs::handOn(const CourseMarks& marks, std::chrono::sys_sec
     if (cardPath_ && !cardToStandardOutput()) {
         notices += notice("MOLVEKAN_CARD", "no card written", written(*cardPath_, card_));
     }
-    if (marksPath_) notices += notice("MOLVEKAN_MARKS", "no file written", written(*marksPath_, gpxDocument(marks, now)));
+    if (marksPath_)
+        notices += notice("MOLVEKAN_MARKS", "no file written", written(*marksPath_, gpxDocument(marks, now)));
     if (nmeaTarget_) {
-        notices += notice("MOLVEKAN_NMEA", "no sentences sent", sendNmea(*nmeaTarget_, nmeaSentences(marks), nmeaRate_));
+        notices +=
+            notice("MOLVEKAN_NMEA", "no sentences sent", sendNmea(*nmeaTarget_, nmeaSentences(marks), nmeaRate_));
     }
     return notices;
 }

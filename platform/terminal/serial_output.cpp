@@ -36,9 +36,7 @@ constexpr std::array<Rate, 9> kRates{{{1200, B1200},
 constexpr long kBitsPerByte = 10;
 constexpr auto kDrainStep = std::chrono::milliseconds(10);
 
-[[noreturn]] void fail(const std::string& what) {
-    throw SerialOutputError(what + ": " + std::strerror(errno));
-}
+[[noreturn]] void fail(const std::string& what) { throw SerialOutputError(what + ": " + std::strerror(errno)); }
 
 speed_t speedOf(long bitsPerSecond) {
     for (const Rate& rate : kRates) {
@@ -55,8 +53,7 @@ int remainingMs(Clock::time_point deadline) {
 // The device, closed at the end; a line that was set up is put back as it was first.
 class Device {
 public:
-    explicit Device(const std::string& path)
-        : fd_(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)) {
+    explicit Device(const std::string& path) : fd_(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)) {
         if (fd_ < 0) fail(errno == ENXIO ? "nothing reads from it" : "cannot open it");
     }
     ~Device() {

@@ -4,9 +4,8 @@
 
 #include "platform/geodesic.h"
 
-EM_JS(void, molvekan_geodesic_inverse, (double latitude1, double longitude1, double latitude2, double longitude2,
-                                        double* out),
-      {
+EM_JS(void, molvekan_geodesic_inverse,
+      (double latitude1, double longitude1, double latitude2, double longitude2, double* out), {
           const line = Module.molvekanGeodesic.Inverse(latitude1, longitude1, latitude2, longitude2);
           HEAPF64[out >> 3] = line.s12;
           HEAPF64[(out >> 3) + 1] = line.azi1;

@@ -6,12 +6,22 @@
 #include "platform/course_card.h"
 #include "platform/gpx_document.h"
 #include "platform/picture.h"
+#include "platform/variation.h"
 #include "platform/web/browser_keys.h"
 #include "platform/web/page_bridge.h"
 
 namespace molvekan {
 
 namespace {
+
+// The variation in the page's field; nothing for an empty field or a text that is no variation,
+// which the note beside the field then names.
+std::optional<double> variationOfThePage() {
+    const std::string text = page::variationField();
+    const std::optional<double> east = text.empty() ? std::nullopt : parseVariation(text);
+    page::noteVariation(text.empty() || east ? "" : "keine Missweisung, z. B. 3.5W, 12E oder -3.5");
+    return east;
+}
 
 bool blank(const Surface& surface) {
     return std::all_of(surface.pixels.begin(), surface.pixels.end(), [](std::uint8_t pixel) { return pixel == 0; });
@@ -23,6 +33,11 @@ bool blank(const Surface& surface) {
 // results are shown, the run's end clears nothing on the page: its last picture stays.
 void WebPlatform::present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells&) {
     if (resultsShown_ && blank(surface)) return;
+    if (resultsShown_) lastPicture_ = surface;
+    show(surface, cursor);
+}
+
+void WebPlatform::show(const Surface& surface, const CursorOverlay& cursor) {
     composePicture(surface, cursor, font_, picture_);
     std::size_t out = 0;
     for (const std::uint8_t index : picture_.pixels) {
@@ -45,8 +60,13 @@ void WebPlatform::pause(int milliseconds) { page::sleep(milliseconds); }
 // The page has no text screen of its own: the one the program starts from and returns to is the
 // blank canvas.
 void WebPlatform::clearTextScreen() { page::clearPicture(); }
+// After the results the last picture stays, without the input cursor that no longer waits.
 void WebPlatform::restoreTextScreen() {
-    if (!resultsShown_) page::clearPicture();
+    if (resultsShown_) {
+        show(lastPicture_, CursorOverlay{});
+    } else {
+        page::clearPicture();
+    }
 }
 
 void WebPlatform::writeStandardOutput(std::string_view text) { page::log(text); }
@@ -58,7 +78,7 @@ void WebPlatform::marksShown(const CourseMarks& marks) {
         return;
     }
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    const std::string card = courseCard(marks, variation_, now);
+    const std::string card = courseCard(marks, variationOfThePage(), now);
     page::showCard(card);
     page::offerDownload("Karte", kCardDownloadName, "text/plain;charset=utf-8", card);
     page::offerDownload("GPX", kMarksDownloadName, "application/gpx+xml", gpxDocument(marks, now));

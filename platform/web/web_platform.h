@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "platform/platform.h"
 
@@ -16,8 +15,7 @@ namespace molvekan {
 
 class WebPlatform : public Platform {
 public:
-    // variationEast: the variation the card is worked with, if any.
-    WebPlatform(Font font, std::optional<double> variationEast) : font_(font), variation_(variationEast) {}
+    explicit WebPlatform(Font font) : font_(font) {}
 
     const Font& font() const override { return font_; }
     void present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) override;
@@ -34,13 +32,17 @@ public:
     void writeStandardOutput(std::string_view text) override;
     void snapshotPoint(const Surface&) override {}
     // The card below the picture, the card and the marks as GPX offered for download beside it; a
-    // mark beyond a pole gets a line saying why instead.
+    // mark beyond a pole gets a line saying why instead. The card is worked with the variation in
+    // the page's field at this moment; a text there that is no variation is named beside the
+    // field, and the card has true bearings only.
     void marksShown(const CourseMarks& marks) override;
 
 private:
+    void show(const Surface& surface, const CursorOverlay& cursor);
+
     Font font_;
-    std::optional<double> variation_;
     bool resultsShown_ = false;  // from now on the last picture stays when the run clears it
+    Surface lastPicture_{};
     Surface picture_{};
     std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight * 4> rgba_{};
 };

@@ -8,12 +8,15 @@
 // "type" types a text ("\n" is Enter; characters beyond the US keyboard, such as "ä", arrive as an
 // input method delivers them), "press" presses one key by its name, "compose" types a text the way
 // an on-screen keyboard composes a word (growing one character at a time, then committed),
-// "viewport" resizes the window ("1400x1100"), and "download" clicks the page's one download link
-// and saves what the browser downloads as OUTPUT_DIR/NAME.download ("download", "NAME"). Each
+// "viewport" resizes the window ("1400x1100"), "variation" types a text into the page's variation
+// field (and takes the focus back to the picture with a tap on it, when the text ends in "\n"),
+// and "download" clicks the page's first download link, or the one labelled LABEL, and saves what
+// the browser downloads as OUTPUT_DIR/NAME.download ("download", "NAME" or "LABEL:NAME"). Each
 // capture is OUTPUT_DIR/NAME.rgba (640x480x4 bytes). OUTPUT_DIR/report.json says how long the
 // first prompt took, at each capture the run's state, the page line, the picture's size and box on
-// the page, the tones sounded so far and the downloads' links and text; the file name that each
-// download was offered under; and any request that went beyond the page itself.
+// the page, the tones sounded so far, the downloads' links and text and the card below the picture;
+// the file name that each download was offered under; and any request that went beyond the page
+// itself.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -53,9 +56,12 @@ async function compose(page, text) {
   await session.detach();
 }
 
-async function download(page, name, outputDir, report) {
+async function download(page, text, outputDir, report) {
+  const [label, name] = text.includes(':') ? text.split(':') : [null, text];
+  const link = label === null ? page.locator('#downloads a').first()
+                              : page.locator('#downloads a', { hasText: new RegExp('^' + label + '$') });
   const [file] = await Promise.all([page.waitForEvent('download', { timeout: WAIT_MS }),
-                                    page.click('#downloads a', { timeout: WAIT_MS })]);
+                                    link.click({ timeout: WAIT_MS })]);
   await file.saveAs(path.join(outputDir, name + '.download'));
   report.downloads[name] = { suggestedFilename: file.suggestedFilename() };
 }
@@ -81,6 +87,14 @@ async function pageState(page) {
       tones: window.molvekanTonesHeard,
       pictureBox: pictureBox,
       downloadsText: downloads.textContent,
+      card: ((card, text) => ({
+        shown: !card.hidden,
+        text: text.textContent,
+        belowPicture: boxOf(card)[1] >= pictureBox[3],
+        fontPx: parseFloat(getComputedStyle(text).fontSize),
+        fitsWidth: text.scrollWidth <= text.clientWidth && boxOf(card)[2] <= innerWidth,
+      }))(document.getElementById('card'), document.getElementById('card-text')),
+      variationNote: document.getElementById('variation-note').textContent,
       links: Array.from(downloads.querySelectorAll('a'), (link) => ({
         text: link.textContent,
         download: link.download,
@@ -106,6 +120,11 @@ async function perform(page, [kind, text], outputDir, report) {
   if (kind === 'press') return page.keyboard.press(text);
   if (kind === 'download') return download(page, text, outputDir, report);
   if (kind === 'compose') return compose(page, text);
+  if (kind === 'variation') {
+    await page.fill('#variation', text.replace(/\n$/, ''));
+    if (text.endsWith('\n')) await page.click('#picture');
+    return;
+  }
   if (kind === 'viewport') return resize(page, text);
   return page.keyboard.type(text);
 }

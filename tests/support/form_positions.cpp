@@ -28,9 +28,9 @@ std::int64_t fromCard(const std::string& degrees, const std::string& minutes, co
 std::string axisText(std::int64_t steps, int digits, char positive, char negative) {
     const std::int64_t magnitude = std::llabs(steps);
     char text[40];
-    std::snprintf(text, sizeof text, "%0*lld° %02lld.%02lld' %c", digits, static_cast<long long>(magnitude / kPerDegree),
-                  static_cast<long long>(magnitude % kPerDegree / 100), static_cast<long long>(magnitude % 100),
-                  steps < 0 ? negative : positive);
+    std::snprintf(text, sizeof text, "%0*lld° %02lld.%02lld' %c", digits,
+                  static_cast<long long>(magnitude / kPerDegree), static_cast<long long>(magnitude % kPerDegree / 100),
+                  static_cast<long long>(magnitude % 100), steps < 0 ? negative : positive);
     return text;
 }
 
