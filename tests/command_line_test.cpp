@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string_view>
 #include <vector>
 
@@ -31,11 +32,12 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsVariableAndEndsAtOnce) {
     const ProgramRun run = runWith({"--help"});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.standardError, "");
-    for (const char* named : {"--display=NAME", "MOLVEKAN_DISPLAY", "--font=FILE", "MOLVEKAN_FONT", "--snapshot=PREFIX",
-                              "MOLVEKAN_SNAPSHOT", "--marks=FILE", "MOLVEKAN_MARKS", "--scale=RULE", "MOLVEKAN_SCALE",
-                              "--palette=NAME", "MOLVEKAN_PALETTE", "--card=FILE", "MOLVEKAN_CARD",
-                              "--variation=DEGREES", "MOLVEKAN_VARIATION", "--nmea=TARGET", "MOLVEKAN_NMEA",
-                              "--nmea-baud=RATE", "MOLVEKAN_NMEA_BAUD", "--version"})
+    for (const char* named :
+         {"--display=NAME",     "MOLVEKAN_DISPLAY", "--font=FILE",    "MOLVEKAN_FONT",    "--snapshot=PREFIX",
+          "MOLVEKAN_SNAPSHOT",  "--marks=FILE",     "MOLVEKAN_MARKS", "--scale=RULE",     "MOLVEKAN_SCALE",
+          "--palette=NAME",     "MOLVEKAN_PALETTE", "--card=FILE",    "MOLVEKAN_CARD",    "--variation=DEGREES",
+          "MOLVEKAN_VARIATION", "--nmea=TARGET",    "MOLVEKAN_NMEA",  "--nmea-baud=RATE", "MOLVEKAN_NMEA_BAUD",
+          "--version"})
         EXPECT_NE(run.standardOutput.find(named), std::string::npos) << named;
     EXPECT_TRUE(run.snapshotTexts.empty()) << "no run follows --help";
 }
@@ -63,30 +65,31 @@ TEST_P(UsageErrorTest, IsOneLineNamingItWithTheHintAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, UsageErrorTest,
-    ::testing::Values(UsageError{{"--colour=red"}, "unknown option --colour"}, UsageError{{"-x"}, "unknown option -x"},
-                      UsageError{{"--marks"}, "option --marks needs a value"},
-                      UsageError{{"--marks="}, "--marks needs a value"},
-                      UsageError{{"--display=tv"}, "--display must be window, terminal or headless, not \"tv\""},
-                      UsageError{{"--display", "a\x1b[2Jb"},
-                                 "--display must be window, terminal or headless, not \"a\\x1B[2Jb\""},
-                      UsageError{{"--scale=2"}, "--scale must be fit or whole, not \"2\""},
-                      UsageError{{"--palette=night"}, "--palette must be standard or daylight, not \"night\""},
-                      UsageError{{"--help=1"}, "option --help takes no value"},
-                      UsageError{{"marks.gpx"}, "unexpected argument \"marks.gpx\""},
-                      UsageError{{"--variation=3.5X"}, "--variation must be a variation such as 3.5W, 12E or -3.5 "
-                                                       "(degrees, west negative), not \"3.5X\""},
-                      UsageError{{"--variation=-3.5W"}, "--variation must be a variation such as 3.5W, 12E or -3.5 "
-                                                        "(degrees, west negative), not \"-3.5W\""},
-                      UsageError{{"--card=/tmp"}, "--card names a folder, not \"/tmp\""},
-                      UsageError{{"--nmea=/"}, "--nmea names a folder, not \"/\""},
-                      UsageError{{"--nmea=udp:localhost"},
-                                 "--nmea must be udp:HOST:PORT with a port of 1 to 65535, not \"udp:localhost\""},
-                      UsageError{{"--nmea=udp::10110"},
-                                 "--nmea must be udp:HOST:PORT with a port of 1 to 65535, not \"udp::10110\""},
-                      UsageError{{"--nmea=udp:[::1]:65536"},
-                                 "--nmea must be udp:HOST:PORT with a port of 1 to 65535, not \"udp:[::1]:65536\""},
-                      UsageError{{"--nmea-baud=4801"}, "--nmea-baud must be a serial rate: 1200, 2400, 4800, 9600, "
-                                                       "19200, 38400, 57600, 115200 or 230400, not \"4801\""}));
+    ::testing::Values(
+        UsageError{{"--colour=red"}, "unknown option --colour"}, UsageError{{"-x"}, "unknown option -x"},
+        UsageError{{"--marks"}, "option --marks needs a value"}, UsageError{{"--marks="}, "--marks needs a value"},
+        UsageError{{"--display=tv"}, "--display must be window, terminal or headless, not \"tv\""},
+        UsageError{{"--display", "a\x1b[2Jb"}, "--display must be window, terminal or headless, not \"a\\x1B[2Jb\""},
+        UsageError{{"--scale=2"}, "--scale must be fit or whole, not \"2\""},
+        UsageError{{"--palette=night"}, "--palette must be standard or daylight, not \"night\""},
+        UsageError{{"--help=1"}, "option --help takes no value"},
+        UsageError{{"marks.gpx"}, "unexpected argument \"marks.gpx\""},
+        UsageError{{"--variation=3.5X"},
+                   "--variation must be a variation such as 3.5W, 12E or -3.5 "
+                   "(degrees, west negative), not \"3.5X\""},
+        UsageError{{"--variation=-3.5W"},
+                   "--variation must be a variation such as 3.5W, 12E or -3.5 "
+                   "(degrees, west negative), not \"-3.5W\""},
+        UsageError{{"--card=/tmp"}, "--card names a folder, not \"/tmp\""},
+        UsageError{{"--nmea=/"}, "--nmea names a folder, not \"/\""},
+        UsageError{{"--nmea=udp:localhost"},
+                   "--nmea must be udp:HOST:PORT with a port of 1 to 65535, not \"udp:localhost\""},
+        UsageError{{"--nmea=udp::10110"}, "--nmea must be udp:HOST:PORT with a port of 1 to 65535, not \"udp::10110\""},
+        UsageError{{"--nmea=udp:[::1]:65536"},
+                   "--nmea must be udp:HOST:PORT with a port of 1 to 65535, not \"udp:[::1]:65536\""},
+        UsageError{{"--nmea-baud=4801"},
+                   "--nmea-baud must be a serial rate: 1200, 2400, 4800, 9600, "
+                   "19200, 38400, 57600, 115200 or 230400, not \"4801\""}));
 
 TEST(CommandLineTest, AnOptionWinsOverItsVariable) {
     const ScratchDirectory dir;
@@ -120,6 +123,11 @@ std::string marksFile(const std::filesystem::path& dir) { return (dir / "m.gpx")
 // How the picture looks shows only on a window or a terminal (tested there); headless the run is the same.
 std::string wholeScale(const std::filesystem::path&) { return "whole"; }
 std::string daylightPalette(const std::filesystem::path&) { return "daylight"; }
+std::string cardFile(const std::filesystem::path& dir) { return (dir / "c.txt").string(); }
+std::string westVariation(const std::filesystem::path&) { return "3.5W"; }
+std::string nmeaFile(const std::filesystem::path& dir) { return (dir / "n.nmea").string(); }
+// The rate shows only on a serial line (tested there).
+std::string nmeaRate(const std::filesystem::path&) { return "9600"; }
 
 const std::vector<OptionCase> kOptionCases{
     {"display", noDesktop, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, 255, nullptr},
@@ -128,9 +136,20 @@ const std::vector<OptionCase> kOptionCases{
     {"marks", marksFile, {}, 0, "m.gpx"},
     {"scale", wholeScale, {}, 0, nullptr},
     {"palette", daylightPalette, {}, 0, nullptr},
+    {"card", cardFile, {}, 0, "c.txt"},
+    {"variation", westVariation, {{"MOLVEKAN_CARD", "-"}}, 0, nullptr},
+    {"nmea", nmeaFile, {}, 0, "n.nmea"},
+    {"nmea-baud", nmeaRate, {}, 0, nullptr},
 };
 
-// The outcome of a run with the setting, its written file read back (a GPX file without its time).
+// The time of writing in a GPX file and in a card.
+std::string withoutTime(std::string text) {
+    static const std::regex time("<time>[^<]*</time>|\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC");
+    return std::regex_replace(text, time, "");
+}
+
+// The outcome of a run with the setting, its written file read back (a GPX file or a card without
+// its time).
 struct Outcome {
     int exitStatus;
     std::string standardOutput;
@@ -154,9 +173,8 @@ Outcome runCase(const OptionCase& c, bool asOption, const ScratchDirectory& dir)
     const ProgramRun run = runWith(arguments, environment, kWorkedExampleKeys);
     std::optional<std::string> written;
     if (c.writes != nullptr) written = readFile(dir / c.writes);
-    if (written && written->find("<time>") != std::string::npos)
-        written->erase(written->find("<time>"), written->find("</time>") - written->find("<time>"));
-    return {run.exitStatus, run.standardOutput, run.standardError, run.snapshotTexts, written};
+    if (written) written = withoutTime(*written);
+    return {run.exitStatus, withoutTime(run.standardOutput), run.standardError, run.snapshotTexts, written};
 }
 
 class OptionAgainstVariableTest : public ::testing::TestWithParam<OptionCase> {};
@@ -177,7 +195,11 @@ TEST_P(OptionAgainstVariableTest, TheOptionDoesWhatItsVariableDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, OptionAgainstVariableTest, ::testing::ValuesIn(kOptionCases),
-                         [](const auto& info) { return std::string(info.param.option); });
+                         [](const auto& info) {
+                             std::string name = info.param.option;  // a test's name has no "-"
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 // A setting added to the table gets its case above.
 TEST(CommandLineTest, EverySettingHasItsOptionAgainstVariableCase) {

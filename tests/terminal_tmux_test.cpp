@@ -74,9 +74,10 @@ TEST_P(WorkedExampleTest, TheFormFillsAndTheMarksStandOnTheirRowsThenTheCardStay
 INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleTest, ::testing::ValuesIn(kWorkedExamples), ExampleName{});
 
 // A marks file that cannot be written is told on standard error only once the picture is gone,
-// so that the line never lands inside it.
+// so that the line never lands inside it; it follows the card, which the terminal shows once even
+// when standard output (the same terminal) was asked for it too.
 TEST_F(TerminalTmuxTest, AMarksFileNoticeWaitsUntilTheTerminalIsPutBack) {
-    TmuxRun run(RunSetup{80, 30, "COLORTERM= MOLVEKAN_MARKS=/nonexistent/marks.gpx", ""});
+    TmuxRun run(RunSetup{80, 30, "COLORTERM= MOLVEKAN_CARD=- MOLVEKAN_MARKS=/nonexistent/marks.gpx", ""});
     enterAll(run, kWorkedExamples[0].entries);
     run.type("j");
     run.press("Enter");
@@ -90,8 +91,19 @@ TEST_F(TerminalTmuxTest, AMarksFileNoticeWaitsUntilTheTerminalIsPutBack) {
     run.press("Enter");
     ASSERT_TRUE(run.waitForExit()) << run.dump();
     EXPECT_EQ(run.exitStatus(), 0);
-    EXPECT_TRUE(run.waitForCells(1, 1, "molvekan: MOLVEKAN_MARKS: no file written: cannot create a file in its folder"))
-        << run.dump();
+    const std::string notice = "molvekan: MOLVEKAN_MARKS: no file written: cannot create a file in its folder";
+    EXPECT_TRUE(run.waitUntil([&] {
+        const std::vector<std::string> rows = run.screen();
+        return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.starts_with(notice); });
+    })) << run.dump();
+    std::vector<std::string> everything = run.history();
+    for (const std::string& row : run.screen()) everything.push_back(row);
+    const auto title = std::find(everything.begin(), everything.end(), "Bahnmarken-Karte, Olympisches Trapez");
+    ASSERT_NE(title, everything.end()) << run.dump();
+    EXPECT_EQ(std::count(everything.begin(), everything.end(), *title), 1) << "the card once" << run.dump();
+    const auto noticeRow =
+        std::find_if(title, everything.end(), [&](const std::string& r) { return r.starts_with(notice); });
+    EXPECT_NE(noticeRow, everything.end()) << "the notice after the card" << run.dump();
     expectTerminalPutBack(run);
 }
 

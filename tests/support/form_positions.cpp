@@ -14,10 +14,6 @@ namespace {
 constexpr std::int64_t kPerDegree = 6000;
 constexpr std::int64_t kTurn = 360 * kPerDegree;
 
-std::int64_t normalised(std::int64_t longitude) {
-    return ((longitude + kTurn / 2) % kTurn + kTurn) % kTurn - kTurn / 2;
-}
-
 std::int64_t hundredths(const std::string& minutes) { return std::llround(std::stod(minutes) * 100); }
 
 std::int64_t fromCard(const std::string& degrees, const std::string& minutes, const std::string& hemisphere) {
@@ -36,13 +32,25 @@ std::string axisText(std::int64_t steps, int digits, char positive, char negativ
 
 }  // namespace
 
+std::int64_t normalisedLongitude(std::int64_t longitude) {
+    return ((longitude + kTurn / 2) % kTurn + kTurn) % kTurn - kTurn / 2;
+}
+
+std::optional<std::int64_t> fieldHundredths(const std::string& text) {
+    if (text.find('%') != std::string::npos) return std::nullopt;
+    return std::llround(std::stod(text) * 100);
+}
+
+std::string cardLatitudeText(std::int64_t latitude) { return axisText(latitude, 2, 'N', 'S'); }
+std::string cardLongitudeText(std::int64_t longitude) { return axisText(longitude, 3, 'E', 'W'); }
+
 std::optional<ShownPosition> formPosition(const std::string& row) {
     static const std::regex mark(R"(\(\d\) +(-?\d+) ° +(-?\d+\.\d\d) ' N +(-?\d+) ° +(-?\d+\.\d\d) ' E *)");
     std::smatch m;
     const std::string form = fromColumn(row, 40);
     if (!std::regex_match(form, m, mark)) return std::nullopt;
     return ShownPosition{std::stoll(m[1]) * kPerDegree + hundredths(m[2]),
-                         normalised(std::stoll(m[3]) * kPerDegree + hundredths(m[4]))};
+                         normalisedLongitude(std::stoll(m[3]) * kPerDegree + hundredths(m[4]))};
 }
 
 std::string cardPositionText(const ShownPosition& position) {

@@ -26,8 +26,17 @@ inline constexpr int kClosingMarkRows[] = {22, 14, 16, 18};
 // plus the minutes as shown. Nothing when the row does not show all four values as digits.
 std::optional<ShownPosition> formPosition(const std::string& row);
 
-// "54° 01.00' N  010° 00.00' E"
+// "54° 01.00' N  010° 00.00' E", and each axis on its own: "54° 01.00' N", "010° 00.00' E".
 std::string cardPositionText(const ShownPosition& position);
+std::string cardLatitudeText(std::int64_t latitude);
+std::string cardLongitudeText(std::int64_t longitude);
+
+// Hundredths of a minute in -180 up to 180 degrees.
+std::int64_t normalisedLongitude(std::int64_t longitude);
+
+// A form field's text as its template writes it ("  54", " -5.00"): hundredths of its unit, or
+// nothing when it shows the "%" overflow.
+std::optional<std::int64_t> fieldHundredths(const std::string& text);
 
 // The card's lines "  MARK1   54° 01.00' N   010° 00.00' E", by mark name.
 std::map<std::string, ShownPosition> cardPositions(const std::string& card);
