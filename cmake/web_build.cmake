@@ -36,9 +36,21 @@ target_link_options(molvekan PRIVATE
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0 -sINVOKE_RUN=0
   # Debian's emscripten 3.1.6 cannot call its HTML minifier; the page is small without it.
   -sMINIFY_HTML=0
-  "-sEXPORTED_FUNCTIONS=_main,_malloc,_molvekan_key_from_browser"
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_molvekan_key_from_browser,_molvekan_picture_width"
   "-sEXPORTED_RUNTIME_METHODS=ccall,stringToUTF8"
   # SHELL: keeps the two --pre-js apart (options that repeat are otherwise given once).
   --shell-file ${WEB_SHELL} "SHELL:--pre-js ${GEODESIC_SCRIPT}" "SHELL:--pre-js ${WEB_SCRIPT}")
 
 add_subdirectory(tests/cross_build)
+
+# The site, build-web/site/: the page with a web app manifest, the icons and a service worker, for
+# any static web server; installed from there to a phone's home screen, it works with no network.
+set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
+file(GLOB SITE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/site/* ${PROJECT_SOURCE_DIR}/data/icons/*)
+add_custom_command(
+  OUTPUT ${SITE_DIR}/index.html ${SITE_DIR}/service-worker.js
+  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/make_site.py $<TARGET_FILE:molvekan>
+          ${PROJECT_SOURCE_DIR}/platform/web/site ${PROJECT_SOURCE_DIR}/data/icons ${SITE_DIR}
+  DEPENDS molvekan ${PROJECT_SOURCE_DIR}/tools/make_site.py ${SITE_SOURCES}
+  COMMENT "Writing the site ${SITE_DIR}")
+add_custom_target(molvekan_site ALL DEPENDS ${SITE_DIR}/index.html)

@@ -1,9 +1,12 @@
 // The picture a pixel display shows: the surface's colour indices with the line editor's input
 // cursor laid over them. The cursor is the glyph of byte 219 (overwrite mode) or 220 (insert mode):
 // every pixel set in that glyph has its colour number XOR-ed with the cursor's colour. Snapshots
-// never show it; the window and the web page both draw it through this one function.
+// never show it; the window and the web page both draw it through this unit.
 #pragma once
 
+#include <span>
+
+#include "platform/changed_blocks.h"
 #include "platform/font.h"
 #include "platform/surface.h"
 
@@ -15,5 +18,10 @@ inline constexpr std::uint8_t kInsertCursorGlyph = 220;
 
 // Copies the surface into `picture` and, when the cursor is shown, XORs it into its cell.
 void composePicture(const Surface& surface, const CursorOverlay& cursor, const Font& font, Surface& picture);
+
+// The same for the cells of `blocks` only; the rest of `picture` stays as it is. The cursor is
+// laid in when its cell lies in one of the blocks.
+void composeBlocks(const Surface& surface, const CursorOverlay& cursor, const Font& font,
+                   std::span<const CellBlock> blocks, Surface& picture);
 
 }  // namespace molvekan

@@ -1,9 +1,13 @@
-// The page around the program: the canvas that shows the picture, fitted to the window by whole
-// device pixels; the keys of the browser queued in order for the program's key wait; the tone
-// through Web Audio; the run's documents (the marks as GPX) offered as links beside the picture,
-// served from memory; the run's mark-laying card below the picture, its text fitted to the width of
-// the window; the variation field the card is worked with; and the run itself, started again with
-// Enter or a tap once it has ended.
+// The page around the program: the canvas that shows the picture, fitted to the screen by the
+// program's own scale rule (whole device pixels per picture pixel where they fill most of the
+// room, else as large as the room allows) with the page line below it or, on a wide screen,
+// beside it; the keys of the browser and of an on-screen keyboard queued in order for the
+// program's key wait; the tone through Web Audio; the page's settings (daylight colours, whole
+// pixels always), kept in the browser's storage; the run's documents (the marks as GPX) offered
+// as links beside the picture, served from memory; the run's mark-laying card below the picture,
+// its text fitted to the width of the window; the variation field the card is worked with; and
+// the run itself, started again with Enter or a tap once it has ended. While the program waits
+// nothing runs on the page: no timer, no blinking caret, no sound.
 // body[data-state] says where the run stands: "busy", "waiting" (for a key, none queued) or "ended".
 Module.molvekanPage = (function () {
   'use strict';
@@ -11,6 +15,9 @@ Module.molvekanPage = (function () {
   const HEIGHT = 480;
   // The program gives the browser its turn when it has kept it this long (milliseconds).
   const TURN_MS = 50;
+  // The page line's width when it stands beside the picture, in CSS pixels.
+  const SIDE_WIDTH = 200;
+  const SETTINGS_KEY = 'molvekan.settings';
   const ENDED_MESSAGE = 'Programm beendet \u2013 Enter oder Tippen startet einen neuen Lauf';
   const FAILED_MESSAGE = 'Das Programm konnte nicht laufen \u2013 Enter oder Tippen versucht es neu';
 
@@ -20,6 +27,8 @@ Module.molvekanPage = (function () {
   const message = document.getElementById('page-message');
   const pageLine = document.getElementById('page-line');
   const downloads = document.getElementById('downloads');
+  const daylightSetting = document.getElementById('daylight-setting');
+  const wholeScaleSetting = document.getElementById('whole-scale-setting');
   const card = document.getElementById('card');
   const cardText = document.getElementById('card-text');
   const variation = document.getElementById('variation');
@@ -29,40 +38,167 @@ Module.molvekanPage = (function () {
   let keyWaiter = null;
   let lastTurn = performance.now();
   let running = false;
+  let runtimeReady = false;
   let keyName = 0;  // a buffer in the program's memory for a key's name
-  let audio = null;
   const downloadUrls = [];  // the Blob URLs behind the links of the current run
 
   function setState(state) { document.body.dataset.state = state; }
 
-  // The largest whole number of device pixels per picture pixel that fits above the page line,
-  // placed on whole device pixels so that every picture pixel covers the same square; a window too
-  // small even for one device pixel per picture pixel gets the largest picture that fits.
-  function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const width = window.innerWidth * ratio;
-    const height = (window.innerHeight - pageLine.offsetHeight) * ratio;
-    const scale = Math.floor(Math.min(width / WIDTH, height / HEIGHT));
-    const pictureWidth = scale >= 1 ? WIDTH * scale : Math.max(1, Math.floor(Math.min(width, height * WIDTH / HEIGHT)));
-    const pictureHeight = scale >= 1 ? HEIGHT * scale : Math.floor(pictureWidth * HEIGHT / WIDTH);
-    canvas.style.width = pictureWidth / ratio + 'px';
-    canvas.style.height = pictureHeight / ratio + 'px';
-    canvas.style.left = Math.floor((width - pictureWidth) / 2) / ratio + 'px';
-    canvas.style.top = Math.floor(Math.max(0, height - pictureHeight) / 2) / ratio + 'px';
+  // --- The settings: daylight colours, and whole pixels always. ---
+
+  const settings = loadSettings();
+
+  function loadSettings() {
+    try {
+      const saved = JSON.parse(window.localStorage.getItem(SETTINGS_KEY) || '{}');
+      return { daylight: saved.daylight === true, wholeScale: saved.wholeScale === true };
+    } catch (error) {
+      return { daylight: false, wholeScale: false };
+    }
   }
 
-  // A change of the device pixel ratio (another screen, the zoom) re-fits as a resize does.
+  // Without storage (a browser that refuses it to the page) a setting lasts as long as the page.
+  function saveSettings() {
+    try {
+      window.localStorage.setItem(SETTINGS_KEY, JSON.stringify(settings));
+    } catch (error) {
+      console.warn('molvekan: the settings cannot be kept', error);
+    }
+  }
+
+  function showSettings() {
+    daylightSetting.setAttribute('aria-pressed', String(settings.daylight));
+    wholeScaleSetting.setAttribute('aria-pressed', String(settings.wholeScale));
+  }
+
+  function toggleSetting(name) {
+    settings[name] = !settings[name];
+    saveSettings();
+    showSettings();
+    if (name === 'daylight') repaint(); else layOut();
+  }
+
+  // --- The picture: colour numbers from the program, drawn through the palette chosen. ---
+
+  const image = context.createImageData(WIDTH, HEIGHT);
+  const imageWords = new Uint32Array(image.data.buffer);  // one RGBA word a pixel
+  const shown = new Uint8Array(WIDTH * HEIGHT);  // the colour number of each pixel on the canvas
+  let palettes = null;  // the standard and the daylight palette, 16 RGBA words each
+
+  // 16 colours of three bytes each in the program's memory, as RGBA words in ImageData's order.
+  function paletteWords(address) {
+    const words = new Uint32Array(16);
+    for (let colour = 0; colour < 16; ++colour) {
+      const at = address + 3 * colour;
+      words[colour] = (0xFF000000 | (HEAPU8[at + 2] << 16) | (HEAPU8[at + 1] << 8) | HEAPU8[at]) >>> 0;
+    }
+    return words;
+  }
+
+  function usePalettes(standard, daylight) { palettes = [paletteWords(standard), paletteWords(daylight)]; }
+
+  function colours() { return palettes[settings.daylight ? 1 : 0]; }
+
+  // A rectangle of the program's picture (one byte a pixel, 640 a row, at `address`) onto the canvas.
+  function showPixels(address, x, y, width, height) {
+    const table = colours();
+    for (let row = y; row < y + height; ++row) {
+      const start = row * WIDTH + x;
+      for (let at = start; at < start + width; ++at) {
+        const colour = HEAPU8[address + at] & 0x0F;
+        shown[at] = colour;
+        imageWords[at] = table[colour];
+      }
+    }
+    context.putImageData(image, 0, 0, x, y, width, height);
+  }
+
+  // The whole picture again, in the palette chosen now.
+  function repaint() {
+    if (!palettes) return;
+    const table = colours();
+    for (let at = 0; at < shown.length; ++at) imageWords[at] = table[shown[at]];
+    context.putImageData(image, 0, 0);
+  }
+
+  function clearPicture() {
+    shown.fill(0);
+    repaint();
+  }
+
+  // --- Where the picture and the page line stand. ---
+
+  // The picture's width in device pixels in width x height device pixels, by the program's rule.
+  function pictureWidth(width, height) {
+    return Module._molvekan_picture_width(Math.floor(width), Math.floor(height), settings.wholeScale ? 1 : 0);
+  }
+
+  // The picture on whole device pixels, `width` wide, its top left corner at (left, top) in device pixels.
+  function placePicture(left, top, width, ratio) {
+    canvas.style.left = left / ratio + 'px';
+    canvas.style.top = top / ratio + 'px';
+    canvas.style.width = width / ratio + 'px';
+    canvas.style.height = (width * 3 / 4) / ratio + 'px';
+    canvas.style.visibility = 'visible';
+  }
+
+  function placeLine(layout, left, top, width) {
+    document.body.dataset.layout = layout;
+    pageLine.style.left = left + 'px';
+    pageLine.style.top = top + 'px';
+    pageLine.style.width = width + 'px';
+  }
+
+  // The page line goes below the picture, or beside it where that leaves the picture larger (a
+  // screen wider than the picture's shape). Upright, the picture stands at the top, clear of an
+  // on-screen keyboard; otherwise the picture and the line stand in the middle.
+  function layOut() {
+    if (!runtimeReady) return;
+    const ratio = window.devicePixelRatio || 1;
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight;
+    placeLine('below', 0, 0, width);
+    const lineHeight = pageLine.offsetHeight;
+    const below = pictureWidth(width * ratio, Math.max(0, height - lineHeight) * ratio);
+    const beside = pictureWidth((width - SIDE_WIDTH) * ratio, height * ratio);
+    if (beside > below) {
+      const pictureHeight = beside * 3 / 4;
+      const left = Math.floor((width * ratio - beside - SIDE_WIDTH * ratio) / 2);
+      const top = Math.floor((height * ratio - pictureHeight) / 2);
+      placePicture(left, top, beside, ratio);
+      placeLine('beside', (left + beside) / ratio, top / ratio, SIDE_WIDTH);
+    } else {
+      const pictureHeight = below * 3 / 4;
+      const room = Math.max(0, height - lineHeight) * ratio;
+      const top = height > width ? 0 : Math.max(0, Math.floor((room - pictureHeight) / 2));
+      placePicture(Math.floor((width * ratio - below) / 2), top, below, ratio);
+      placeLine('below', 0, (top + pictureHeight) / ratio, width);
+    }
+  }
+
+  // A change of the device pixel ratio (another screen, the zoom) lays the page out as a resize does.
   function watchPixelRatio() {
     const query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
-    query.addEventListener('change', function () { fit(); watchPixelRatio(); }, { once: true });
+    query.addEventListener('change', function () { layOut(); watchPixelRatio(); }, { once: true });
   }
 
-  function startAudio() {
-    if (audio === null) {
-      const Context = window.AudioContext || window.webkitAudioContext;
-      audio = Context ? new Context() : false;
-    }
-    if (audio && audio.state === 'suspended') audio.resume();
+  // --- The tone. ---
+
+  let audio = null;  // null until the first key or tap; false where the browser has no Web Audio
+  let tonesSounding = 0;
+
+  // Browsers let a page sound only after the user has done something on it: the first key or tap
+  // starts the audio context, once. It then rests until a tone is due and again once the tone has
+  // sounded, so that it costs nothing while the page waits.
+  function unlockAudio() {
+    if (audio !== null) return;
+    const Context = window.AudioContext || window.webkitAudioContext;
+    audio = Context ? new Context() : false;
+    if (audio) audio.resume().then(restAudio, function () {});
+  }
+
+  function restAudio() {
+    if (audio && tonesSounding === 0 && audio.state === 'running') audio.suspend();
   }
 
   // The bell tone, its pitch and length as the program gives them.
@@ -74,19 +210,14 @@ Module.molvekanPage = (function () {
     tone.frequency.value = hertz;
     volume.gain.value = 0.1;
     tone.connect(volume).connect(audio.destination);
+    ++tonesSounding;
+    tone.onended = function () { --tonesSounding; restAudio(); };
     tone.start(audio.currentTime);
     tone.stop(audio.currentTime + milliseconds / 1000);
+    if (audio.state !== 'running') audio.resume();
   }
 
-  function showPicture(rgba) {
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, WIDTH * HEIGHT * 4);
-    context.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0);
-  }
-
-  function clearPicture() {
-    context.fillStyle = '#000';
-    context.fillRect(0, 0, WIDTH, HEIGHT);
-  }
+  // --- The keys for the program's key wait. ---
 
   function queueKey(packed) {
     if (keyWaiter) {
@@ -115,6 +246,156 @@ Module.molvekanPage = (function () {
     return true;
   }
 
+  function modifiersOf(event) {
+    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
+    return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (altGraph ? 8 : 0);
+  }
+
+  // The packed key of the program's key table, or 0 for an event that is no key.
+  function translate(name, modifiers) {
+    if (!keyName) return 0;
+    stringToUTF8(name, keyName, 64);
+    return Module._molvekan_key_from_browser(keyName, modifiers);
+  }
+
+  // A key by its name (as a key event names it), from wherever it came; Enter once a run has
+  // ended starts the next one.
+  function typeNamedKey(name) {
+    if (!running) {
+      if (name === 'Enter') startRun();
+      return;
+    }
+    const packed = translate(name, 0);
+    if (packed !== 0) queueKey(packed);
+  }
+
+  function onKeyDown(event) {
+    unlockAudio();
+    if (event.isComposing) return;
+    if (onCardControls(event)) return;
+    if (!running) {
+      if (onControl(event)) return;
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        startRun();
+      }
+      return;
+    }
+    // An on-screen keyboard's keys come as "Unidentified" (key code 229); what they do to the
+    // field tells what they were.
+    const packed = translate(event.key, modifiersOf(event));
+    if (packed === 0) return;
+    event.preventDefault();
+    queueKey(packed);
+  }
+
+  // --- The keyboard field: what an on-screen keyboard or an input method types. ---
+
+  // While nothing is being typed the field holds this text, selected whole: a selection shows no
+  // caret (whose blinking would wake the page twice a second), and an on-screen keyboard's
+  // Backspace always finds something to delete, so that the page sees it. The text is no
+  // character of the program's keyboard.
+  const FIELD_TEXT = '\u200b\u200b';
+  // The edits of the field that are keys of their own.
+  const EDIT_KEYS = {
+    insertLineBreak: 'Enter',
+    insertParagraph: 'Enter',
+    deleteContentBackward: 'Backspace',
+    deleteWordBackward: 'Backspace',
+    deleteContentForward: 'Delete',
+    deleteWordForward: 'Delete',
+  };
+  // The text of a word being composed that has gone to the program as typed so far.
+  let forwarded = '';
+
+  function resetField() {
+    forwarded = '';
+    field.value = FIELD_TEXT;
+    field.setSelectionRange(0, FIELD_TEXT.length);
+  }
+
+  function focusField() {
+    if (document.activeElement === field) return;
+    field.focus({ preventScroll: true });
+  }
+
+  function keysOf(text) {
+    const packed = [];
+    for (const character of text) {
+      const key = translate(character === '\n' ? 'Enter' : character, 0);
+      if (key !== 0) packed.push(key);
+    }
+    return packed;
+  }
+
+  function typeText(text) {
+    if (running) for (const key of keysOf(text)) queueKey(key);
+  }
+
+  // The field's text without the resting text (of which an edit may have left a part).
+  function typedInField() { return field.value.split(FIELD_TEXT[0]).join(''); }
+
+  // A word being composed goes to the program as it changes: new characters as typed,
+  // characters taken back as Backspace.
+  function forwardComposition(text) {
+    let common = 0;
+    while (common < forwarded.length && common < text.length && forwarded[common] === text[common]) ++common;
+    if (running) {
+      const backspace = translate('Backspace', 0);
+      for (let i = keysOf(forwarded.slice(common)).length; i > 0; --i) queueKey(backspace);
+      typeText(text.slice(common));
+    }
+    forwarded = text;
+  }
+
+  // Typed text and the editing keys are taken before they change the field, which then keeps its
+  // resting text; a composed word changes the field and is followed in `input`.
+  function onBeforeInput(event) {
+    const name = EDIT_KEYS[event.inputType];
+    if (name !== undefined && event.cancelable) {
+      event.preventDefault();
+      typeNamedKey(name);
+    } else if (event.inputType === 'insertText' && event.data && event.cancelable) {
+      event.preventDefault();
+      typeText(event.data);
+    }
+  }
+
+  function onInput(event) {
+    const typed = typedInField();
+    if (!event.isComposing && typed === '' && forwarded === '' && EDIT_KEYS[event.inputType] !== undefined) {
+      typeNamedKey(EDIT_KEYS[event.inputType]);
+    } else {
+      forwardComposition(typed);
+    }
+    if (!event.isComposing) resetField();
+  }
+
+  // --- Taps, clicks and the page's own controls. ---
+
+  // A link or button of the page takes its own taps and keys: following a link must not start a
+  // new run, nor take the keyboard away from the program.
+  function onControl(event) {
+    return event.target instanceof Element && event.target.closest('a, button') !== null;
+  }
+
+  // The card and the variation field take their own keys and taps: typing a variation, selecting
+  // the card's text or scrolling through it goes neither to the program nor starts a run.
+  function onCardControls(event) {
+    return event.target instanceof Element && event.target.closest('#card, #variation-line') !== null;
+  }
+
+  // A tap or click anywhere else gives the keyboard to the program (an on-screen keyboard comes
+  // up) and starts a new run once the last one has ended.
+  function onPointerDown(event) {
+    if (onControl(event) || onCardControls(event)) return;
+    unlockAudio();
+    focusField();
+    if (!running) startRun();
+  }
+
+  // --- The run's documents. ---
+
   function offerDownload(label, fileName, mediaType, content) {
     const url = URL.createObjectURL(new Blob([content], { type: mediaType }));
     downloadUrls.push(url);
@@ -123,12 +404,14 @@ Module.molvekanPage = (function () {
     link.download = fileName;
     link.textContent = label;
     downloads.appendChild(link);
+    layOut();
   }
 
   function noteWithheldDownload(text) {
     const note = document.createElement('span');
     note.textContent = text;
     downloads.appendChild(note);
+    layOut();
   }
 
   // A new run's results are not yet known: the old run's links go, and their documents with them.
@@ -137,14 +420,7 @@ Module.molvekanPage = (function () {
     for (const url of downloadUrls.splice(0)) URL.revokeObjectURL(url);
   }
 
-  // A link takes its own taps and keys: following it must not start a new run.
-  function onLink(event) { return event.target instanceof Element && event.target.closest('#downloads a') !== null; }
-
-  // The card and the variation field take their own keys and taps: typing a variation, selecting
-  // the card's text or scrolling through it goes neither to the program nor starts a run.
-  function onCardControls(event) {
-    return event.target instanceof Element && event.target.closest('#card, #variation-line') !== null;
-  }
+  // --- The card. ---
 
   // The card's lines fit the window's width: its text is made smaller on a narrow screen (a phone),
   // never below a size that still reads.
@@ -177,122 +453,63 @@ Module.molvekanPage = (function () {
 
   function noteVariation(text) { variationNote.textContent = text; }
 
-  function modifiersOf(event) {
-    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
-    return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (altGraph ? 8 : 0);
-  }
+  // --- The run. ---
 
-  // The packed key of the program's key table, or 0 for an event that is no key.
-  function translate(name, modifiers) {
-    if (!keyName) return 0;
-    stringToUTF8(name, keyName, 64);
-    return Module._molvekan_key_from_browser(keyName, modifiers);
-  }
-
-  function onKeyDown(event) {
-    startAudio();
-    if (event.isComposing) return;
-    if (onCardControls(event)) return;
-    if (!running) {
-      if (onLink(event)) return;
-      if (event.key === 'Enter') {
-        event.preventDefault();
-        startRun();
-      }
-      return;
-    }
-    const packed = translate(event.key, modifiersOf(event));
-    if (packed === 0) return;
-    event.preventDefault();
-    queueKey(packed);
-  }
-
-  // What an on-screen keyboard (or an input method) puts into the field goes to the program as
-  // it changes: new characters as typed, characters taken back as Backspace. While a word is being
-  // composed the field keeps it; otherwise the field is emptied after each change.
-  let forwarded = '';
-
-  function keysOf(text) {
-    const packed = [];
-    for (const character of text) {
-      const key = translate(character === '\n' ? 'Enter' : character, 0);
-      if (key !== 0) packed.push(key);
-    }
-    return packed;
-  }
-
-  function forwardFieldText(composing) {
-    const text = field.value;
-    let common = 0;
-    while (common < forwarded.length && common < text.length && forwarded[common] === text[common]) ++common;
-    if (running) {
-      const backspace = translate('Backspace', 0);
-      for (let i = keysOf(forwarded.slice(common)).length; i > 0; --i) queueKey(backspace);
-      for (const key of keysOf(text.slice(common))) queueKey(key);
-    }
-    forwarded = composing ? text : '';
-    if (!composing) field.value = '';
-  }
-
-  function onBeforeInput(event) {
-    if (event.inputType === 'insertLineBreak') {
-      event.preventDefault();
-      if (running) queueKey(translate('Enter', 0)); else startRun();
-    }
-  }
-
-  function onInput(event) { forwardFieldText(event.isComposing); }
-
-  function onPointerDown(event) {
-    if (onLink(event) || onCardControls(event)) return;
-    startAudio();
-    field.focus({ preventScroll: true });
-    if (!running) startRun();
+  function showMessage(text) {
+    message.textContent = text;
+    layOut();
   }
 
   function runEnded(text) {
     running = false;
     keys.length = 0;
-    message.textContent = text;
+    showMessage(text);
     setState('ended');
   }
 
   function startRun() {
     running = true;
     keys.length = 0;
-    message.textContent = '';
     clearDownloads();
     clearCard();
+    showMessage('');
     setState('busy');
     Module.ccall('main', 'number', ['number', 'number'], [0, 0], { async: true }).then(
       function (status) { runEnded(status === 255 ? FAILED_MESSAGE : ENDED_MESSAGE); },
       function (error) { console.error(error); runEnded(FAILED_MESSAGE); });
   }
 
-  window.addEventListener('resize', fit);
+  window.addEventListener('resize', layOut);
   window.addEventListener('resize', fitCard);
   window.addEventListener('keydown', onKeyDown);
   field.addEventListener('beforeinput', onBeforeInput);
   field.addEventListener('input', onInput);
-  field.addEventListener('compositionend', function () { forwardFieldText(false); });
-  canvas.addEventListener('pointerdown', onPointerDown);
-  // Taking a link with the mouse or a finger leaves the focus where it was, so that Enter after it
-  // still goes to the program, or starts the next run, as the page line says.
-  downloads.addEventListener('mousedown', function (event) { if (onLink(event)) event.preventDefault(); });
+  field.addEventListener('compositionend', function () { forwardComposition(typedInField()); resetField(); });
+  field.addEventListener('focus', resetField);
+  document.addEventListener('pointerdown', onPointerDown);
   // Some touch browsers bring up their keyboard only for a focus given in a click.
-  canvas.addEventListener('click', function () { field.focus({ preventScroll: true }); });
-  pageLine.addEventListener('pointerdown', onPointerDown);
-  fit();
+  document.addEventListener('click', function (event) {
+    if (!onControl(event) && !onCardControls(event)) focusField();
+  });
+  // Taking a link or button with the mouse or a finger leaves the focus where it was, so that
+  // Enter after it still goes to the program, or starts the next run, as the page line says.
+  pageLine.addEventListener('mousedown', function (event) { if (onControl(event)) event.preventDefault(); });
+  daylightSetting.addEventListener('click', function () { toggleSetting('daylight'); });
+  wholeScaleSetting.addEventListener('click', function () { toggleSetting('wholeScale'); });
+  showSettings();
   watchPixelRatio();
-  field.focus({ preventScroll: true });
+  focusField();
 
   Module.onRuntimeInitialized = function () {
     keyName = Module._malloc(64);
+    runtimeReady = true;
+    layOut();
     startRun();
   };
 
   return {
-    showPicture: showPicture,
+    usePalettes: usePalettes,
+    showPixels: showPixels,
     clearPicture: clearPicture,
     nextKey: nextKey,
     keyWaiting: function () { return keys.length > 0; },

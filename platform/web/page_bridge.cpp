@@ -3,10 +3,14 @@
 #include <emscripten.h>
 
 #include "platform/bell_tone.h"
+#include "platform/picture_placement.h"
 #include "platform/web/browser_keys.h"
 
 // The page's script keeps its state in Module.molvekanPage (page.js).
-EM_JS(void, molvekan_show_picture, (const std::uint8_t* rgba), { Module.molvekanPage.showPicture(rgba); });
+EM_JS(void, molvekan_use_palettes, (const std::uint8_t* standard, const std::uint8_t* daylight),
+      { Module.molvekanPage.usePalettes(standard, daylight); });
+EM_JS(void, molvekan_show_pixels, (const std::uint8_t* picture, int x, int y, int width, int height),
+      { Module.molvekanPage.showPixels(picture, x, y, width, height); });
 EM_JS(void, molvekan_clear_picture, (), { Module.molvekanPage.clearPicture(); });
 EM_ASYNC_JS(std::uint32_t, molvekan_next_key, (), { return await Module.molvekanPage.nextKey(); });
 EM_JS(int, molvekan_key_waiting, (), { return Module.molvekanPage.keyWaiting() ? 1 : 0; });
@@ -41,6 +45,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE std::uint32_t molvekan_key_from_browser(const ch
     return translated ? molvekan::packKey(*translated) : 0;
 }
 
+// Called by the page to fit the picture into width x height device pixels: the picture's width
+// there (its height is three quarters of it) under the fitting rule, or the whole-factor rule
+// when `whole` is not 0.
+extern "C" EMSCRIPTEN_KEEPALIVE int molvekan_picture_width(int width, int height, int whole) {
+    return molvekan::placePicture(width, height, whole != 0 ? molvekan::ScaleRule::Whole : molvekan::ScaleRule::Fit)
+        .width;
+}
+
 namespace molvekan::page {
 namespace {
 
@@ -49,7 +61,15 @@ int lengthOf(std::string_view text) { return static_cast<int>(text.size()); }
 
 }  // namespace
 
-void showPicture(const std::uint8_t* rgba) { molvekan_show_picture(rgba); }
+// A palette crosses as its 16 colours of three bytes each.
+static_assert(sizeof(Palette) == 16 * 3);
+
+void usePalettes(const Palette& standard, const Palette& daylight) {
+    molvekan_use_palettes(&standard.front().red, &daylight.front().red);
+}
+void showPixels(const std::uint8_t* picture, int x, int y, int width, int height) {
+    molvekan_show_pixels(picture, x, y, width, height);
+}
 void clearPicture() { molvekan_clear_picture(); }
 std::uint32_t nextKey() { return molvekan_next_key(); }
 bool keyWaiting() { return molvekan_key_waiting() != 0; }

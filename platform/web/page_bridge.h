@@ -7,10 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/palette.h"
+
 namespace molvekan::page {
 
-// Shows a 640x480 picture of RGBA bytes on the canvas.
-void showPicture(const std::uint8_t* rgba);
+// The palettes the page shows the colour numbers in, the standard one and the daylight one; the
+// page's own setting picks one and can change it at any time.
+void usePalettes(const Palette& standard, const Palette& daylight);
+// Shows one rectangle of a 640x480 picture of colour numbers, one byte a pixel, row after row,
+// on the canvas: `width` x `height` pixels from (x, y).
+void showPixels(const std::uint8_t* picture, int x, int y, int width, int height);
 // Blanks the canvas.
 void clearPicture();
 // The next key typed, packed (packKey); waits for one when none is queued.

@@ -29,25 +29,28 @@ bool blank(const Surface& surface) {
 
 }  // namespace
 
-// The whole picture goes to the canvas each time: the rows that changed are not needed. Once the
-// results are shown, the run's end clears nothing on the page: its last picture stays.
-void WebPlatform::present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells&) {
+WebPlatform::WebPlatform(Font font) : font_(font) { page::usePalettes(kPalette, kDaylightPalette); }
+
+// Once the results are shown, the run's end clears nothing on the page: its last picture stays.
+void WebPlatform::present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) {
     if (resultsShown_ && blank(surface)) return;
     if (resultsShown_) lastPicture_ = surface;
-    show(surface, cursor);
+    show(surface, cursor, changed);
 }
 
-void WebPlatform::show(const Surface& surface, const CursorOverlay& cursor) {
-    composePicture(surface, cursor, font_, picture_);
-    std::size_t out = 0;
-    for (const std::uint8_t index : picture_.pixels) {
-        const Rgb& colour = kPalette[index & 0x0F];
-        rgba_[out++] = colour.red;
-        rgba_[out++] = colour.green;
-        rgba_[out++] = colour.blue;
-        rgba_[out++] = 0xFF;
+// Only the cells that changed go to the canvas, and the cells the input cursor leaves and enters:
+// a typed key sends a cell or two.
+void WebPlatform::show(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) {
+    ChangedCells cells = canvasKnown_ ? changed : ChangedCells::all();
+    for (const CursorOverlay& at : {shownCursor_, cursor}) {
+        if (at.shown) cells.add(at.row, at.column, at.column);
     }
-    page::showPicture(rgba_.data());
+    const std::vector<CellBlock> blocks = changedBlocks(cells);
+    composeBlocks(surface, cursor, font_, blocks, picture_);
+    for (const CellBlock& block : blocks)
+        page::showPixels(picture_.pixels.data(), block.x(), block.y(), block.width(), block.height());
+    shownCursor_ = cursor;
+    canvasKnown_ = true;
     page::yieldWhenDue();
 }
 
@@ -59,14 +62,20 @@ void WebPlatform::pause(int milliseconds) { page::sleep(milliseconds); }
 
 // The page has no text screen of its own: the one the program starts from and returns to is the
 // blank canvas.
-void WebPlatform::clearTextScreen() { page::clearPicture(); }
-// After the results the last picture stays, without the input cursor that no longer waits.
+void WebPlatform::clearTextScreen() { blankCanvas(); }
+// After the results the last picture stays, without the input cursor that no longer waits: the
+// canvas holds that picture already, only the cursor's cell changes.
 void WebPlatform::restoreTextScreen() {
     if (resultsShown_) {
-        show(lastPicture_, CursorOverlay{});
+        show(lastPicture_, CursorOverlay{}, ChangedCells{});
     } else {
-        page::clearPicture();
+        blankCanvas();
     }
+}
+
+void WebPlatform::blankCanvas() {
+    page::clearPicture();
+    canvasKnown_ = false;
 }
 
 void WebPlatform::writeStandardOutput(std::string_view text) { page::log(text); }

@@ -1,13 +1,10 @@
-// The Platform of the web page: the picture on the page's canvas through the exact palette with
-// the input cursor laid in, keys from the browser's key events, the tone through Web Audio, and
-// pauses that give the browser its turn. The results' mark-laying card is shown below the picture
-// and offered for download with the marks as GPX, and the run's last picture stays on the canvas
-// after its end. Standard input and output are the page itself, so the key prompt is shown as on a
-// console.
+// The Platform of the web page: the picture on the page's canvas with the input cursor laid in,
+// each time only the cells that changed (through the palette the page's setting picks), keys from
+// the browser's key events, the tone through Web Audio, and pauses that give the browser its turn.
+// The results' mark-laying card is shown below the picture and offered for download with the marks
+// as GPX, and the run's last picture stays on the canvas after its end. Standard input and output
+// are the page itself, so the key prompt is shown as on a console.
 #pragma once
-
-#include <array>
-#include <cstdint>
 
 #include "platform/platform.h"
 
@@ -15,7 +12,7 @@ namespace molvekan {
 
 class WebPlatform : public Platform {
 public:
-    explicit WebPlatform(Font font) : font_(font) {}
+    explicit WebPlatform(Font font);
 
     const Font& font() const override { return font_; }
     void present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) override;
@@ -38,13 +35,16 @@ public:
     void marksShown(const CourseMarks& marks) override;
 
 private:
-    void show(const Surface& surface, const CursorOverlay& cursor);
+    // `changed`: the cells that differ from the picture shown before.
+    void show(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed);
+    void blankCanvas();
 
     Font font_;
     bool resultsShown_ = false;  // from now on the last picture stays when the run clears it
     Surface lastPicture_{};
-    Surface picture_{};
-    std::array<std::uint8_t, kSurfaceWidth * kSurfaceHeight * 4> rgba_{};
+    Surface picture_{};  // what the canvas shows, the cursor laid in
+    CursorOverlay shownCursor_{};
+    bool canvasKnown_ = false;  // false: the next picture goes to the canvas whole
 };
 
 }  // namespace molvekan

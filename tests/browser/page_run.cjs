@@ -1,33 +1,66 @@
-// Drives the web page in the system's Chromium, headless, with the page opened from the file
-// system: types the keys of each step of a script, waits until the program waits for a key (or
-// the run has ended), and saves the canvas as read back with getImageData.
+// Drives the web page in the system's Chromium, headless: types the keys of each step of a script,
+// waits until the program waits for a key (or the run has ended), and saves the canvas as read
+// back with getImageData.
 //
 //   node page_run.cjs PAGE SCRIPT.json OUTPUT_DIR
 //
-// SCRIPT.json: [{"actions": [["type", "54\n"], ["press", "Control+c"]], "capture": "form"}, ...]:
+// PAGE is the page's file, opened from the file system, or the folder of the site, which is then
+// served from 127.0.0.1 by a small static server: the page is loaded once, its service worker
+// awaited, Chromium asked for the installability errors of its manifest, the server stopped, the
+// browser put offline and the page loaded again before the steps begin.
+//
+// SCRIPT.json: [{"actions": [["type", "54\n"], ["press", "Control+c"]], "capture": "form"}, ...],
+// or {"device": {"width": 390, "height": 844, "scale": 3, "mobile": true}, "steps": [...]} for a
+// phone's screen (touch, the page's viewport tag, that many device pixels per CSS pixel).
 // "type" types a text ("\n" is Enter; characters beyond the US keyboard, such as "ä", arrive as an
 // input method delivers them), "press" presses one key by its name, "compose" types a text the way
-// an on-screen keyboard composes a word (growing one character at a time, then committed),
-// "viewport" resizes the window ("1400x1100"), "variation" types a text into the page's variation
-// field (and takes the focus back to the picture with a tap on it, when the text ends in "\n"),
-// and "download" clicks the page's first download link, or the one labelled LABEL, and saves what
-// the browser downloads as OUTPUT_DIR/NAME.download ("download", "NAME" or "LABEL:NAME"). Each
-// capture is OUTPUT_DIR/NAME.rgba (640x480x4 bytes). OUTPUT_DIR/report.json says how long the
+// an on-screen keyboard composes a word (growing one character at a time, then committed), "osk"
+// types a text as an on-screen keyboard sends it (each character an "Unidentified" key, code
+// 229, then the text inserted into the focused field; "\n" the Enter key; "\b" a code-229 key
+// that deletes in the field, "\x7f" one whose deletion the page is asked about first, as a
+// beforeinput event), "viewport" resizes the window ("1400x1100"), "variation" types a text into
+// the page's variation field (and takes the focus back to the picture with a tap on it, when the
+// text ends in "\n"), "download" clicks the page's first download link, or the one labelled
+// LABEL, and saves what the browser downloads as OUTPUT_DIR/NAME.download ("download", "NAME" or
+// "LABEL:NAME"), "screenshot" saves the page as the screen shows it, in device pixels, as
+// OUTPUT_DIR/NAME.png, "blur" takes the focus from the page's keyboard field, "tap" taps the
+// middle of the "picture" or a "black" place beside the picture and the page line, "pinch"
+// zooms with two fingers by a factor ("2"), "setting" clicks a settings button by its id, "idle"
+// waits a second and counts the timers and frames the page asks for meanwhile (under its own
+// name in the report), and "reload" loads the page again.
+//
+// Each capture is OUTPUT_DIR/NAME.rgba (640x480x4 bytes). OUTPUT_DIR/report.json says how long the
 // first prompt took, at each capture the run's state, the page line, the picture's size and box on
-// the page, the tones sounded so far, the downloads' links and text and the card below the picture;
-// the file name that each download was offered under; and any request that went beyond the page
-// itself.
+// the page, the tones sounded so far, the downloads' links and text and the card below the picture,
+// the window's size and device pixel ratio, the audio context's resumptions so far and its state,
+// every link and button with its box, whether the page line fits the window, which element has
+// the focus, whether the keyboard field shows a caret, and the zoom of the visual viewport; the
+// file name that each download was offered under; for a site, its service worker, its manifest and
+// the installability errors; and any request that went beyond the page itself.
 'use strict';
 const fs = require('fs');
+const http = require('http');
+const os = require('os');
 const path = require('path');
 const { chromium } = require('playwright-core');
 
 const WAIT_MS = 20000;
 
 // Counts the tones the page starts, with their wave form, pitch and length (from the times given
-// to start and stop, in whole milliseconds).
-function recordTones() {
+// to start and stop, in whole milliseconds), the audio context's resumptions, and the timers and
+// animation frames the page asks for.
+function recordPage() {
   window.molvekanTonesHeard = [];
+  window.molvekanAudioResumes = 0;
+  window.molvekanTimers = { timeouts: 0, intervals: 0, frames: 0 };
+  window.molvekanAudio = null;
+  const Context = window.AudioContext;
+  window.AudioContext = class extends Context {
+    constructor(...args) {
+      super(...args);
+      window.molvekanAudio = this;
+    }
+  };
   const start = OscillatorNode.prototype.start;
   const stop = OscillatorNode.prototype.stop;
   OscillatorNode.prototype.start = function (...args) {
@@ -43,18 +76,67 @@ function recordTones() {
     }
     return stop.apply(this, args);
   };
+  const resume = AudioContext.prototype.resume;
+  AudioContext.prototype.resume = function (...args) {
+    ++window.molvekanAudioResumes;
+    return resume.apply(this, args);
+  };
+  const counted = (name, original) => function (...args) {
+    ++window.molvekanTimers[name];
+    return original.apply(this, args);
+  };
+  window.setTimeout = counted('timeouts', window.setTimeout);
+  window.setInterval = counted('intervals', window.setInterval);
+  window.requestAnimationFrame = counted('frames', window.requestAnimationFrame);
+}
+
+async function withSession(page, work) {
+  const session = await page.context().newCDPSession(page);
+  try {
+    return await work(session);
+  } finally {
+    await session.detach();
+  }
 }
 
 async function compose(page, text) {
-  const session = await page.context().newCDPSession(page);
-  const characters = Array.from(text);
-  for (let n = 1; n <= characters.length; ++n) {
-    const part = characters.slice(0, n).join('');
-    await session.send('Input.imeSetComposition', { text: part, selectionStart: part.length, selectionEnd: part.length });
-  }
-  await session.send('Input.insertText', { text });
-  await session.detach();
+  await withSession(page, async (session) => {
+    const characters = Array.from(text);
+    for (let n = 1; n <= characters.length; ++n) {
+      const part = characters.slice(0, n).join('');
+      await session.send('Input.imeSetComposition', { text: part, selectionStart: part.length, selectionEnd: part.length });
+    }
+    await session.send('Input.insertText', { text });
+  });
 }
+
+// An on-screen keyboard's key: "Unidentified" with key code 229, down and up around what it does.
+async function unidentifiedKey(session, whatItDoes) {
+  const key = { key: 'Unidentified', code: '', windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229 };
+  await session.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...key });
+  await whatItDoes();
+  await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+}
+
+async function typeOnScreenKeyboard(page, text) {
+  await withSession(page, async (session) => {
+    for (const character of text) {
+      if (character === '\n') {
+        await page.keyboard.press('Enter');
+      } else if (character === '\b') {
+        await unidentifiedKey(session, () => page.evaluate(() => document.execCommand('delete')));
+      } else if (character === '\x7f') {
+        await unidentifiedKey(session, () => page.evaluate(() => {
+          const field = document.activeElement;
+          field.dispatchEvent(new InputEvent('beforeinput', { inputType: 'deleteContentBackward', cancelable: true, bubbles: true }));
+        }));
+      } else {
+        await unidentifiedKey(session, () => session.send('Input.insertText', { text: character }));
+      }
+    }
+  });
+}
+
 
 async function download(page, text, outputDir, report) {
   const [label, name] = text.includes(':') ? text.split(':') : [null, text];
@@ -66,10 +148,41 @@ async function download(page, text, outputDir, report) {
   report.downloads[name] = { suggestedFilename: file.suggestedFilename() };
 }
 
+// The middle of the picture, or a point of the black page beside the picture and the page line.
+async function tapPoint(page, target) {
+  return page.evaluate((target) => {
+    const box = document.getElementById(target === 'picture' ? 'picture' : 'page-line').getBoundingClientRect();
+    if (target === 'picture') return [(box.left + box.right) / 2, (box.top + box.bottom) / 2];
+    const picture = document.getElementById('picture').getBoundingClientRect();
+    const below = Math.max(box.bottom, picture.bottom);
+    return below + 10 < innerHeight ? [innerWidth / 2, (below + innerHeight) / 2] : [2, 2];
+  }, target);
+}
+
+async function tap(page, target, touch) {
+  const [x, y] = await tapPoint(page, target);
+  if (touch) await page.touchscreen.tap(x, y); else await page.mouse.click(x, y);
+}
+
+async function pinch(page, factor) {
+  await withSession(page, (session) => session.send('Input.synthesizePinchGesture', {
+    x: 200, y: 200, scaleFactor: factor, relativeSpeed: 300, gestureSourceType: 'default' }));
+}
+
+async function idle(page, milliseconds, name, report) {
+  const before = await page.evaluate(() => ({ ...window.molvekanTimers }));
+  await page.waitForTimeout(milliseconds);
+  const after = await page.evaluate(() => ({ ...window.molvekanTimers }));
+  report.idle[name] = Object.fromEntries(Object.keys(after).map((key) => [key, after[key] - before[key]]));
+}
+
+
 // What the page shows around the picture: the run's state, the page line, the picture's size and
-// box (left, top, right, bottom in CSS pixels), the tones so far, and the downloads: their text and
+// box (left, top, right, bottom in CSS pixels), the tones so far, the downloads: their text and
 // each link with its name, file name and URL scheme, whether its box touches the picture's, and
-// whether it lies wholly inside the window.
+// whether it lies wholly inside the window; the card; the window, the audio resumptions and the
+// audio's state; every link and button with its size; whether the page line and all it holds fit
+// the window's width; the focus and the caret.
 async function pageState(page) {
   return page.evaluate(() => {
     const boxOf = (element) => {
@@ -77,9 +190,14 @@ async function pageState(page) {
       return [box.left, box.top, box.right, box.bottom];
     };
     const overlap = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    const inWindow = (box) => box[0] >= 0 && box[1] >= 0 && box[2] <= innerWidth && box[3] <= innerHeight &&
+                              box[2] > box[0] && box[3] > box[1];
     const picture = document.getElementById('picture');
     const downloads = document.getElementById('downloads');
+    const line = document.getElementById('page-line');
+    const field = document.getElementById('keyboard-field');
     const pictureBox = boxOf(picture);
+    const lineParts = [line, ...line.querySelectorAll('*')].filter((element) => element.getClientRects().length > 0);
     return {
       state: document.body.dataset.state,
       pageLine: document.getElementById('page-message').textContent,
@@ -100,9 +218,24 @@ async function pageState(page) {
         download: link.download,
         scheme: new URL(link.href).protocol,
         overlapsPicture: overlap(boxOf(link), pictureBox),
-        inWindow: ((box) => box[0] >= 0 && box[1] >= 0 && box[2] <= innerWidth && box[3] <= innerHeight &&
-                            box[2] > box[0] && box[3] > box[1])(boxOf(link)),
+        inWindow: inWindow(boxOf(link)),
       })),
+      window: { width: innerWidth, height: innerHeight, ratio: devicePixelRatio },
+      audioResumes: window.molvekanAudioResumes,
+      audioState: window.molvekanAudio ? window.molvekanAudio.state : 'none',
+      controls: Array.from(document.querySelectorAll('a, button'), (control) => {
+        const box = boxOf(control);
+        return { text: control.textContent, width: box[2] - box[0], height: box[3] - box[1], inWindow: inWindow(box),
+                 overlapsPicture: overlap(box, pictureBox), pressed: control.getAttribute('aria-pressed') };
+      }),
+      lineFits: lineParts.every((element) => {
+        const box = boxOf(element);
+        return box[0] >= 0 && box[2] <= innerWidth && element.scrollWidth <= Math.ceil(element.clientWidth || box[2] - box[0]);
+      }),
+      lineOverlapsPicture: overlap(boxOf(line), pictureBox),
+      focused: document.activeElement ? document.activeElement.id : '',
+      caretHidden: field.selectionStart === 0 && field.selectionEnd === field.value.length && field.value.length > 0,
+      zoom: window.visualViewport ? window.visualViewport.scale : 1,
     };
   });
 }
@@ -116,10 +249,18 @@ async function resize(page, size) {
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
 }
 
-async function perform(page, [kind, text], outputDir, report) {
+async function perform(page, [kind, text], outputDir, report, touch) {
   if (kind === 'press') return page.keyboard.press(text);
   if (kind === 'download') return download(page, text, outputDir, report);
   if (kind === 'compose') return compose(page, text);
+  if (kind === 'osk') return typeOnScreenKeyboard(page, text);
+  if (kind === 'screenshot') return page.screenshot({ path: path.join(outputDir, text + '.png'), scale: 'device' });
+  if (kind === 'blur') return page.evaluate(() => document.activeElement.blur());
+  if (kind === 'tap') return tap(page, text, touch);
+  if (kind === 'pinch') return pinch(page, Number(text));
+  if (kind === 'setting') return page.click('#' + text);
+  if (kind === 'idle') return idle(page, 1000, text, report);
+  if (kind === 'reload') return page.reload();
   if (kind === 'variation') {
     await page.fill('#variation', text.replace(/\n$/, ''));
     if (text.endsWith('\n')) await page.click('#picture');
@@ -145,32 +286,82 @@ async function settled(page) {
                              { timeout: WAIT_MS });
 }
 
+const MEDIA_TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png', '.svg': 'image/svg+xml',
+};
+
+// Serves the files of `root` on 127.0.0.1 (a port of the system's choice), nothing outside it.
+async function serveFolder(root) {
+  const server = http.createServer((request, response) => {
+    const wanted = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    let file = path.resolve(root, '.' + wanted);
+    if (wanted.endsWith('/')) file = path.join(file, 'index.html');
+    if (!file.startsWith(path.resolve(root) + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': MEDIA_TYPES[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
+  return server;
+}
+
+// The site loaded once and its service worker in charge; then, with no server and no network, loaded again.
+async function openSiteOffline(context, page, siteDir, report) {
+  const server = await serveFolder(siteDir);
+  const url = 'http://127.0.0.1:' + server.address().port + '/';
+  await page.goto(url);
+  await settled(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: WAIT_MS });
+  report.site = await withSession(page, async (session) => ({
+    serviceWorker: await page.evaluate(() => navigator.serviceWorker.controller.scriptURL.replace(location.origin, '')),
+    installabilityErrors: (await session.send('Page.getInstallabilityErrors')).installabilityErrors,
+    manifest: JSON.parse((await session.send('Page.getAppManifest')).data || 'null'),
+  }));
+  await new Promise((closed) => { server.close(closed); server.closeAllConnections(); });
+  await context.setOffline(true);
+  await page.reload();
+}
+
+function isOutside(url) { return !['file:', 'data:', 'blob:', 'http://127.0.0.1:'].some((start) => url.startsWith(start)); }
+
 async function main() {
   const [pagePath, scriptPath, outputDir] = process.argv.slice(2);
-  const steps = JSON.parse(fs.readFileSync(scriptPath, 'utf8'));
-  const browser = await chromium.launch({
+  const script = JSON.parse(fs.readFileSync(scriptPath, 'utf8'));
+  const steps = Array.isArray(script) ? script : script.steps;
+  const device = script.device || { width: 800, height: 600, scale: 1, mobile: false };
+  const site = fs.statSync(pagePath).isDirectory();
+  const options = {
     executablePath: process.env.MOLVEKAN_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     // Playwright passes --no-sandbox itself when the sandbox is off; it only works for other users.
     chromiumSandbox: process.getuid() !== 0,
     args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
            '--disable-sync'],
-  });
-  const report = { outsideRequests: [], pageErrors: [], captures: {}, downloads: {} };
+  };
+  const contextOptions = { viewport: { width: device.width, height: device.height }, deviceScaleFactor: device.scale,
+                           isMobile: device.mobile, hasTouch: device.mobile };
+  // A site is installable only in a profile of its own, not in the private one of a new context.
+  const profile = site ? fs.mkdtempSync(path.join(os.tmpdir(), 'molvekan-profile-')) : null;
+  const browser = site ? null : await chromium.launch(options);
+  const context = site ? await chromium.launchPersistentContext(profile, { ...options, ...contextOptions })
+                       : await browser.newContext(contextOptions);
+  const report = { outsideRequests: [], pageErrors: [], captures: {}, downloads: {}, idle: {} };
   try {
-    const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
-    await page.addInitScript(recordTones);
-    page.on('request', (request) => {
-      const url = request.url();
-      if (!['file:', 'data:', 'blob:'].some((scheme) => url.startsWith(scheme))) report.outsideRequests.push(url);
-    });
+    const page = site ? context.pages()[0] || await context.newPage() : await context.newPage();
+    await page.addInitScript(recordPage);
+    page.on('request', (request) => { if (isOutside(request.url())) report.outsideRequests.push(request.url()); });
     page.on('pageerror', (error) => report.pageErrors.push(error.message));
     const start = Date.now();
-    await page.goto('file://' + path.resolve(pagePath));
+    if (site) await openSiteOffline(context, page, pagePath, report);
+    else await page.goto('file://' + path.resolve(pagePath));
     await settled(page);
     report.firstPromptMs = Date.now() - start;
     for (const step of steps) {
-      for (const action of step.actions) await perform(page, action, outputDir, report);
+      for (const action of step.actions) await perform(page, action, outputDir, report, device.mobile);
       await settled(page);
       if (!step.capture) continue;
       fs.writeFileSync(path.join(outputDir, step.capture + '.rgba'), await canvasPixels(page));
@@ -178,7 +369,9 @@ async function main() {
     }
   } finally {
     fs.writeFileSync(path.join(outputDir, 'report.json'), JSON.stringify(report));
-    await browser.close();
+    await context.close();
+    if (browser) await browser.close();
+    if (profile) fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 
