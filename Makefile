@@ -57,6 +57,8 @@ bench: setup-bench
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	@bench/terminal_figures.sh
 	@bench/end_to_end.sh
+	@$(MAKE) -j $(JOBS) web-build
+	@bench/page_figures.sh
 
 build: setup-run
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
@@ -70,7 +72,7 @@ fuzz: setup-test
 # The web page: one file, $(WEB_DIR)/molvekan.html, to copy anywhere and open in a browser.
 web: setup-web
 	@$(MAKE) -j $(JOBS) web-build
-	@echo "molvekan: wrote $(WEB_DIR)/molvekan.html ($$(wc -c < $(WEB_DIR)/molvekan.html) bytes)"
+	@echo "molvekan: wrote $(WEB_DIR)/molvekan.html ($$(wc -c < $(WEB_DIR)/molvekan.html) bytes) and the site $(WEB_DIR)/site/"
 
 # The program, its manual page, desktop entry, icons and documents, and the web page, which this
 # builds first.
