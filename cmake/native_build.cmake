@@ -23,7 +23,10 @@ target_link_libraries(molvekan_posix PUBLIC molvekan_platform)
 
 file(GLOB TERMINAL_SOURCES CONFIGURE_DEPENDS platform/terminal/*.cpp)
 add_library(molvekan_terminal STATIC ${TERMINAL_SOURCES})
-target_link_libraries(molvekan_terminal PUBLIC molvekan_platform molvekan_posix)
+# What the terminal can show is read from terminfo through ncurses' terminfo library.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(TINFO REQUIRED IMPORTED_TARGET tinfo)
+target_link_libraries(molvekan_terminal PUBLIC molvekan_platform molvekan_posix PRIVATE PkgConfig::TINFO)
 
 # The window display: all of SDL stays inside the window module, molvekan-window.so, which the
 # program loads only when a window is to open (platform/native/window_module.h), so that the

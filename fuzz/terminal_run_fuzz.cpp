@@ -82,8 +82,9 @@ private:
                 const CellView wanted = recognizer_.recognize(surface, row, column);
                 const TerminalModel::Cell& shown = model_.at(top + row, left + column);
                 require(shown.character == wanted.character);
-                if (wanted.kind != CellView::Kind::Blank)
-                    require(shown.foreground == testing::foregroundFor(wanted.colour, depth_));
+                if (wanted.kind == CellView::Kind::Blank) continue;
+                require(shown.foreground == testing::foregroundFor(wanted.colour, depth_));
+                if (depth_ == ColourDepth::None) require(shown.bold == (wanted.colour >= 8));
             }
         }
         require(model_.cursorVisible == cursor.shown);
@@ -114,7 +115,7 @@ std::vector<Key> keysOf(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
-    const ColourDepth depth = (data[0] & 1) != 0 ? ColourDepth::TrueColour : ColourDepth::Sixteen;
+    const auto depth = static_cast<ColourDepth>(data[0] & 3);
     TerminalPlatform platform(depth, {sizeFrom(data[1]), sizeFrom(data[2])});
     const std::string_view bytes(reinterpret_cast<const char*>(data + 3), std::min(size - 3, kMostKeyBytes));
     platform.type(keysOf(bytes));

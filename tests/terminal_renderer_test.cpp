@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -106,13 +107,66 @@ TEST_F(TerminalRendererTest, EachPaletteColourGetsItsNearestTerminalColourOrItsE
     }
 }
 
-TEST_F(TerminalRendererTest, ColourDepthFollowsColorterm) {
-    const std::vector<std::pair<const char*, ColourDepth>> cases{
-        {"truecolor", ColourDepth::TrueColour}, {"24bit", ColourDepth::TrueColour},
-        {nullptr, ColourDepth::Sixteen},        {"", ColourDepth::Sixteen},
-        {"256", ColourDepth::Sixteen},          {"TRUECOLOR ", ColourDepth::Sixteen},
-    };
-    for (const auto& [value, depth] : cases) EXPECT_EQ(colourDepthFor(value), depth) << (value ? value : "(unset)");
+// A 256-colour terminal gets the nearest of its fixed colours, a terminal without colours bold for
+// the bright colours and normal text for the others, and never a colour sequence.
+TEST_F(TerminalRendererTest, OtherDepthsGetTheirNearestColoursOrBoldAndNormal) {
+    for (int colour = 1; colour <= 15; ++colour) write(2, colour, colour, "#");
+    TerminalRenderer indexed{testFont(), ColourDepth::TwoFiftySix};
+    TerminalModel model256;
+    const std::string out256 = frameOf(indexed, console.surface(), {}, model256);
+    EXPECT_EQ(out256.rfind("\x1b[0;48;5;16m\x1b[2J", 0), 0u);
+    // The exact palette's blue, red, brown and greys among the cube and the grey ramp.
+    const std::map<int, std::string> nearest{{1, "38;5;19"},  {4, "38;5;124"}, {6, "38;5;130"},
+                                             {7, "38;5;248"}, {8, "38;5;240"}, {15, "38;5;231"}};
+    for (const auto& [colour, sgr] : nearest) EXPECT_EQ(model256.at(2, colour).foreground, sgr) << colour;
+    EXPECT_TRUE(model256.errors().empty()) << errorsOf(model256);
+
+    TerminalRenderer plain{testFont(), ColourDepth::None};
+    TerminalModel modelNone;
+    const std::string outNone = frameOf(plain, console.surface(), {}, modelNone);
+    EXPECT_EQ(outNone.find("\x1b[3"), std::string::npos) << outNone;
+    EXPECT_EQ(outNone.find("\x1b[9"), std::string::npos) << outNone;
+    EXPECT_EQ(outNone.find(";5;"), std::string::npos) << outNone;
+    for (int colour = 1; colour <= 15; ++colour) {
+        EXPECT_EQ(modelNone.at(2, colour).foreground, "") << colour;
+        EXPECT_EQ(modelNone.at(2, colour).bold, colour >= 8) << colour;
+    }
+    EXPECT_TRUE(modelNone.errors().empty()) << errorsOf(modelNone);
+}
+
+// Without Braille in the font (the Linux console) the sketch is drawn in box-drawing and block
+// characters, and a terminal that takes no cursor shape or colour gets neither.
+TEST_F(TerminalRendererTest, WithoutBrailleTheSketchIsInBoxAndBlockCharacters) {
+    console.setColor(1);
+    console.drawLine(200, 400, 200, 50);
+    console.lineTo(50, 150);
+    console.lineTo(50, 300);
+    console.lineTo(200, 400);
+    TerminalFeatures linux;
+    linux.brailleInFont = false;
+    linux.cursorShape = false;
+    linux.cursorColour = false;
+    TerminalRenderer renderer{testFont(), linux};
+    TerminalModel shown;
+    const CursorOverlay cursor{true, 23, 46, true, 14};
+    const std::string out = frameOf(renderer, console.surface(), cursor, shown);
+    int sketchCells = 0;
+    for (int row = 1; row <= 30; ++row) {
+        for (int column = 1; column <= 80; ++column) {
+            const char32_t c = shown.at(row, column).character;
+            EXPECT_FALSE(c >= 0x2800 && c <= 0x28FF) << row << "," << column;
+            if (c != U' ') {
+                ++sketchCells;
+                EXPECT_NE(std::u32string_view(U"\u2502\u2500\u2580\u2584\u2588/\\").find(c), std::u32string_view::npos)
+                    << row << "," << column;
+            }
+        }
+    }
+    EXPECT_GT(sketchCells, 40);
+    EXPECT_EQ(shown.at(10, 26).character, U'\u2502');  // the line from (200,400) up at x 200
+    EXPECT_EQ(out.find(" q"), std::string::npos) << "no cursor shape";
+    EXPECT_EQ(out.find("\x1b]12;"), std::string::npos) << "no cursor colour";
+    EXPECT_TRUE(shown.errors().empty()) << errorsOf(shown);
 }
 
 TEST_F(TerminalRendererTest, OnlyChangedCellsAreSentTheCheapestWayAndColourOnlyOnChange) {

@@ -172,19 +172,23 @@ TEST_F(TerminalTmuxTest, WithKeysFromAPipeCtrlCAtTheTerminalEndsTheRunByItsSigna
     expectTerminalPutBack(run);
 }
 
-TEST_F(TerminalTmuxTest, ColoursAreTheStandardTerminalColoursOrExact24BitOnesOfThePaletteWhenTheTerminalSaysSo) {
+// The standard colours on a terminal of 8 or 16, the nearest fixed ones on a terminal of 256, the
+// exact ones of the palette where COLORTERM says so.
+TEST_F(TerminalTmuxTest, ColoursAreTheNearestTheTerminalHasOrExact24BitOnesOfThePaletteWhenTheTerminalSaysSo) {
     struct Case {
         const char* colorterm;
         std::string bluePrompt;
         std::string redLabel;
     };
     for (const Case& c :
-         {Case{"COLORTERM=", "\x1b[34m?", "\x1b[31m(0)"},
+         {Case{"TERM=xterm COLORTERM=", "\x1b[34m?", "\x1b[31m(0)"},
+          Case{"TERM=screen-256color COLORTERM=", "\x1b[38;5;19m?", "\x1b[38;5;124m(0)"},
           Case{"COLORTERM=truecolor", "\x1b[38;2;0;0;170m?", "\x1b[38;2;170;0;0m(0)"},
           Case{"COLORTERM=24bit", "\x1b[38;2;0;0;170m?", "\x1b[38;2;170;0;0m(0)"},
           // The daylight palette's lighter blue and red.
           Case{"COLORTERM=truecolor MOLVEKAN_PALETTE=daylight", "\x1b[38;2;96;128;255m?", "\x1b[38;2;255;64;64m(0)"},
-          Case{"COLORTERM= MOLVEKAN_PALETTE=daylight", "\x1b[34m?", "\x1b[31m(0)"}}) {
+          Case{"TERM=screen-256color COLORTERM= MOLVEKAN_PALETTE=daylight", "\x1b[38;5;69m?", "\x1b[38;5;203m(0)"},
+          Case{"TERM=xterm COLORTERM= MOLVEKAN_PALETTE=daylight", "\x1b[34m?", "\x1b[31m(0)"}}) {
         SCOPED_TRACE(c.colorterm);
         TmuxRun run(RunSetup{80, 30, c.colorterm, ""});
         ASSERT_TRUE(run.waitForPrompt(23, 46)) << run.dump();

@@ -13,6 +13,7 @@
 #include "platform/native/stdin_key_source.h"
 #include "platform/native/system_platform.h"
 #include "platform/native/window_module.h"
+#include "platform/terminal/terminal_capabilities.h"
 #include "platform/terminal/terminal_display.h"
 
 namespace molvekan {
@@ -83,6 +84,8 @@ std::unique_ptr<Display> makeTerminalDisplay(const Font& font, bool inputRedirec
                                              const Palette& palette) {
     try {
         return std::make_unique<TerminalDisplay>(font, !inputRedirected, palette);
+    } catch (const TerminalUnsuitable& e) {
+        throw StartupFailure(e.what());
     } catch (const TerminalUnavailable& e) {
         if (askedByName) throw StartupFailure(std::string("the terminal display: ") + e.what());
         return std::make_unique<HeadlessDisplay>();

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/posix/write_all.h"
+#include "platform/terminal/terminal_capabilities.h"
 
 namespace molvekan {
 namespace {
@@ -35,7 +36,7 @@ TerminalDisplay::TerminalDisplay(const Font& font, bool keysFromTerminal, const 
       fd_(terminal_.fd),
       standardOutputIsTerminal_(standardOutputIsControllingTerminal()),
       mode_(fd_, !keysFromTerminal),
-      renderer_(font, colourDepthFor(std::getenv("COLORTERM")), palette),
+      renderer_(font, terminalFeatures(), palette),
       keyboard_(fd_, mode_.noticeFd()) {}
 
 TerminalDisplay::~TerminalDisplay() {

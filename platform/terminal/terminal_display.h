@@ -23,8 +23,9 @@ class TerminalDisplay : public Display, private KeySource {
 public:
     // keysFromTerminal false: the run's keys come from redirected standard input, and Ctrl-C typed
     // at the terminal ends the run by its signal. Throws TerminalUnavailable when there is no
-    // controlling terminal or it cannot be set up.
-    // The 24-bit colours come from `palette`.
+    // controlling terminal or it cannot be set up, TerminalUnsuitable (terminal_capabilities.h)
+    // when it cannot show the picture; nothing is written to the terminal then. The 24-bit
+    // colours come from `palette`.
     TerminalDisplay(const Font& font, bool keysFromTerminal, const Palette& palette);
     ~TerminalDisplay() override;
     TerminalDisplay(const TerminalDisplay&) = delete;

@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/terminal/console_font_sketch.h"
 #include "platform/utf8.h"
 
 namespace molvekan {
 namespace {
 
-// The terminal's foreground colour number for each palette colour. The palette numbers its colours
-// blue first (1 blue, 4 red), the terminal red first (31 red, 34 blue); 8..15 are the bright ones.
-constexpr std::array<int, 16> kSixteenColourForeground{
-    30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97,
-};
-
-constexpr std::string_view kResetOnBlack16 = "\x1b[0;40m";
-constexpr std::string_view kResetOnBlack24 = "\x1b[0;48;2;0;0;0m";
 constexpr std::string_view kReset = "\x1b[0m";
 constexpr std::string_view kEraseScreen = "\x1b[2J";
 constexpr std::string_view kScrollUp = "\x1b[S";
@@ -24,6 +17,8 @@ constexpr std::string_view kHideCursor = "\x1b[?25l";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kBlockCursor = "\x1b[2 q";
 constexpr std::string_view kUnderlineCursor = "\x1b[4 q";
+
+constexpr char32_t kBrailleBlank = U'\u2800';
 
 // The rows that scroll: the console's viewport.
 constexpr int kScrollTop = 1;
@@ -65,19 +60,13 @@ void appendHexByte(std::string& out, std::uint8_t value) {
 
 }  // namespace
 
-ColourDepth colourDepthFor(const char* colorterm) {
-    if (colorterm == nullptr) return ColourDepth::Sixteen;
-    const bool full = std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0;
-    return full ? ColourDepth::TrueColour : ColourDepth::Sixteen;
-}
-
 std::string enlargeMessage(TerminalSize size) {
     return "Please enlarge the terminal to " + std::to_string(kTextColumns) + "x" + std::to_string(kTextRows) +
            "; it is " + std::to_string(size.columns) + "x" + std::to_string(size.rows) + ".";
 }
 
-TerminalRenderer::TerminalRenderer(const Font& font, ColourDepth depth, const Palette& palette)
-    : recognizer_(font), depth_(depth), palette_(palette) {}
+TerminalRenderer::TerminalRenderer(const Font& font, const TerminalFeatures& features, const Palette& palette)
+    : recognizer_(font), features_(features), colours_(features.depth, palette) {}
 
 void TerminalRenderer::setPicture(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) {
     recognizeChangedCells(surface, seenKnown_ ? changed : ChangedCells::all());
@@ -165,7 +154,7 @@ void TerminalRenderer::appendBell(std::string& out) { out += '\a'; }
 // Everything the terminal held is forgotten: attributes, colours, contents, and the cursor's place,
 // which a resize may have moved. After the erase every cell is blank, on black around the picture too.
 void TerminalRenderer::beginFullRedraw(std::string& out) {
-    out += depth_ == ColourDepth::TrueColour ? kResetOnBlack24 : kResetOnBlack16;
+    colours_.appendResetOnBlack(out);
     out += kEraseScreen;
     shown_.fill(CellView{});
     dirty_ = ChangedCells::all();
@@ -233,7 +222,7 @@ void TerminalRenderer::sendCell(std::string& out, int row, int column) {
     moveTo(out, Position{row, column});
     // A blank shows only the black background, so it needs no colour of its own.
     if (cell.kind != CellView::Kind::Blank) sendColour(out, cell.colour);
-    appendUtf8(out, cell.kind == CellView::Kind::Blank ? U' ' : cell.character);
+    appendUtf8(out, shownCharacter(cell));
     shown_[indexOf(row, column)] = cell;
     // After the last column the terminal may hold a pending wrap: its cursor is not to be trusted.
     if (column < kTextColumns) {
@@ -280,22 +269,16 @@ bool TerminalRenderer::blankAhead(Position from, int cells) const {
 }
 
 void TerminalRenderer::sendColour(std::string& out, std::uint8_t colour) {
-    if (colour_ == colour) return;
-    if (depth_ == ColourDepth::TrueColour) {
-        const Rgb& rgb = palette_[colour];
-        out += "\x1b[38;2;";
-        appendNumber(out, rgb.red);
-        out += ';';
-        appendNumber(out, rgb.green);
-        out += ';';
-        appendNumber(out, rgb.blue);
-        out += 'm';
-    } else {
-        out += "\x1b[";
-        appendNumber(out, kSixteenColourForeground[colour]);
-        out += 'm';
-    }
+    if (colour_ && colours_.sameForeground(*colour_, colour)) return;
+    colours_.appendForeground(out, colour);
     colour_ = colour;
+}
+
+char32_t TerminalRenderer::shownCharacter(const CellView& cell) const {
+    if (cell.kind == CellView::Kind::Blank) return U' ';
+    if (cell.kind == CellView::Kind::Braille && !features_.brailleInFont)
+        return consoleFontSketchCharacter(static_cast<unsigned>(cell.character - kBrailleBlank));
+    return cell.character;
 }
 
 void TerminalRenderer::placeCursor(std::string& out) {
@@ -304,7 +287,7 @@ void TerminalRenderer::placeCursor(std::string& out) {
         return;
     }
     moveTo(out, Position{wantedCursor_.row, wantedCursor_.column});
-    if (insertShape_ != wantedCursor_.insertMode) {
+    if (features_.cursorShape && insertShape_ != wantedCursor_.insertMode) {
         out += wantedCursor_.insertMode ? kUnderlineCursor : kBlockCursor;
         insertShape_ = wantedCursor_.insertMode;
     }
@@ -321,8 +304,8 @@ void TerminalRenderer::setCursorVisible(std::string& out, bool visible) {
 // The colour the console's own cursor shows on black, so that the cursor is seen whatever colour
 // the terminal gives its cursor.
 void TerminalRenderer::sendCursorColour(std::string& out, std::uint8_t colour) {
-    if (cursorColour_ == colour) return;
-    const Rgb& rgb = palette_[colour];
+    if (!features_.cursorColour || cursorColour_ == colour) return;
+    const Rgb& rgb = colours_.rgb(colour);
     out += "\x1b]12;#";
     appendHexByte(out, rgb.red);
     appendHexByte(out, rgb.green);

@@ -12,17 +12,16 @@
 // Escape sequences used (CSI is ESC [, OSC is ESC ], ST is ESC \):
 //   CSI r ; c H            cursor to row r, column c
 //   CSI n C                cursor n columns right (n left out: 1)
-//   CSI 0 ; 40 m           attributes off, black background (16 colours)
-//   CSI 0 ; 48;2;0;0;0 m   attributes off, black background (24-bit colour)
+//   the colour sequences of terminal_colours.h: attributes off on black, the foreground
 //   CSI 0 m                attributes off (before the too-small message)
-//   CSI n m                foreground n: 30..37 and 90..97 of the 16 standard colours
-//   CSI 38;2;r;g;b m       foreground in 24-bit colour
 //   CSI 2 J                erase the whole screen
 //   CSI t ; b r, CSI r     scroll region rows t to b, the whole screen again (both home the cursor)
 //   CSI S                  scroll the region up one row, a blank row coming in at its bottom
 //   CSI ? 25 l, CSI ? 25 h hide, show the cursor
 //   CSI 2 SP q, CSI 4 SP q steady block cursor (overwrite mode), steady underline (insert mode)
 //   OSC 12 ; #rrggbb ST    the cursor's colour
+// The cursor's shape and colour only go to a terminal that takes them (TerminalFeatures), and on
+// a terminal whose font has no Braille the sketch's cells are box-drawing and block characters.
 //   BEL                    the bell
 #pragma once
 
@@ -36,13 +35,9 @@
 #include "platform/changed_cells.h"
 #include "platform/font.h"
 #include "platform/surface.h"
+#include "platform/terminal/terminal_features.h"
 
 namespace molvekan {
-
-enum class ColourDepth : std::uint8_t { Sixteen, TrueColour };
-
-// 24-bit colour when the terminal says so in COLORTERM ("truecolor" or "24bit"); null is unset.
-ColourDepth colourDepthFor(const char* colorterm);
 
 struct TerminalSize {
     int columns = kTextColumns;
@@ -59,8 +54,12 @@ inline constexpr std::string_view kKeyPromptWaitingMessage = "A key prompt waits
 
 class TerminalRenderer {
 public:
-    // 24-bit colour shows the colours of `palette`; the 16 standard colours are the terminal's own.
-    TerminalRenderer(const Font& font, ColourDepth depth, const Palette& palette = kPalette);
+    // 24-bit colour shows the colours of `palette`, 256 colours the nearest to them; the 16
+    // standard colours are the terminal's own.
+    TerminalRenderer(const Font& font, const TerminalFeatures& features, const Palette& palette = kPalette);
+    // An xterm-like terminal of this colour depth (the cursor's colour where it shows colours).
+    TerminalRenderer(const Font& font, ColourDepth depth, const Palette& palette = kPalette)
+        : TerminalRenderer(font, TerminalFeatures{depth, true, true, showsColours(depth)}, palette) {}
 
     // The picture the terminal is to show from now on. Only the cells in `changed` are read: the
     // others hold the pixels of the last picture. The first picture is read whole.
@@ -98,13 +97,15 @@ private:
     void moveTo(std::string& out, Position to);
     bool blankAhead(Position from, int cells) const;
     void sendColour(std::string& out, std::uint8_t colour);
+    // The character a cell is shown as on this terminal.
+    char32_t shownCharacter(const CellView& cell) const;
     void placeCursor(std::string& out);
     void setCursorVisible(std::string& out, bool visible);
     void sendCursorColour(std::string& out, std::uint8_t colour);
 
     CellRecognizer recognizer_;
-    ColourDepth depth_;
-    const Palette& palette_;
+    TerminalFeatures features_;
+    TerminalColours colours_;
     TerminalSize size_{};
     int rowOffset_ = 0;  // the picture's place in a larger terminal
     int columnOffset_ = 0;

@@ -30,6 +30,8 @@ std::string rgbParameters(int lead, const Rgb& rgb) {
 
 std::string foregroundFor(std::uint8_t colour, ColourDepth depth) {
     if (depth == ColourDepth::TrueColour) return rgbParameters(38, kPalette[colour]);
+    if (depth == ColourDepth::TwoFiftySix) return "38;5;" + std::to_string(nearestOf256(kPalette[colour]));
+    if (depth == ColourDepth::None) return "";
     const int ansi = kAnsiOfPalette[colour];
     return std::to_string(ansi < 8 ? 30 + ansi : 90 + ansi - 8);
 }
@@ -109,7 +111,7 @@ std::size_t TerminalModel::print(std::string_view bytes, std::size_t i) {
     }
     if (code >= 0x80 && code < 0xA0) error("C1 control at " + std::to_string(i));
     if (cursorRow >= 1 && cursorRow <= size_.rows && cursorColumn >= 1 && cursorColumn <= size_.columns) {
-        cells_[index(cursorRow, cursorColumn)] = Cell{code, foreground_, background_};
+        cells_[index(cursorRow, cursorColumn)] = Cell{code, foreground_, background_, bold_};
     } else {
         error("printing outside the screen at " + std::to_string(cursorRow) + "," + std::to_string(cursorColumn));
     }
@@ -246,6 +248,12 @@ void TerminalModel::graphicRendition(const std::string& parameters) {
         if (p == 0) {
             foreground_.clear();
             background_.clear();
+            bold_ = false;
+        } else if (p == 1 || p == 22) {
+            bold_ = p == 1;
+        } else if ((p == 38 || p == 48) && k + 2 < v.size() && v[k + 1] == 5) {
+            (p == 38 ? foreground_ : background_) = std::to_string(p) + ";5;" + std::to_string(v[k + 2]);
+            k += 2;
         } else if ((p >= 30 && p <= 37) || (p >= 90 && p <= 97)) {
             foreground_ = std::to_string(p);
         } else if (p == 40) {

@@ -24,6 +24,7 @@ public:
         char32_t character = U' ';
         std::string foreground;
         std::string background;
+        bool bold = false;
     };
 
     explicit TerminalModel(TerminalSize size = {}, Sequences accepted = Sequences::Renderer);
@@ -69,6 +70,7 @@ private:
     std::vector<std::string> errors_;
     std::string foreground_;
     std::string background_;
+    bool bold_ = false;
     int regionTop_ = 1;
     int regionBottom_;
 };
