@@ -111,13 +111,20 @@ bool allWithinPoles(const MarkTable& marks) {
     return true;
 }
 
-TEST(HandoverRandomTest, TheCardGivesTheFormsDigitsAndEveryPositionBetweenThePoles) {
-    std::mt19937_64 random(20250614);
+// The 100,000 entries in shards of their own seeds, so that each shard is a test of its own and
+// the sanitizer build runs them side by side within the test timeout.
+constexpr int kShards = 20;
+constexpr int kEntriesPerShard = 100000 / kShards;
+
+class HandoverRandomTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(HandoverRandomTest, TheCardGivesTheFormsDigitsAndEveryPositionBetweenThePoles) {
+    std::mt19937_64 random(20250614 + static_cast<unsigned>(GetParam()));
     int runs = 0;
     int ended = 0;
     int beyondPole = 0;
     long comparedAxes = 0;
-    for (; runs < 100000; ++runs) {
+    for (; runs < kEntriesPerShard; ++runs) {
         const Entries entries = randomEntries(random);
         const std::optional<MarkTable> marks = computedMarks(entries);
         if (!marks) {
@@ -140,8 +147,10 @@ TEST(HandoverRandomTest, TheCardGivesTheFormsDigitsAndEveryPositionBetweenThePol
     }
     std::printf("%d runs: %d ended in a fault, %d with a mark beyond a pole, %ld axes compared with the form\n", runs,
                 ended, beyondPole, comparedAxes);
-    EXPECT_GT(comparedAxes, 400000) << "most entries show their marks as digits";
+    EXPECT_GT(comparedAxes, 4L * kEntriesPerShard) << "most entries show their marks as digits";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, HandoverRandomTest, ::testing::Range(0, kShards));
 
 // Shortest text that reads back as the same Single.
 std::string typed(float value) {
@@ -179,7 +188,7 @@ WholeRun runWhole(const Entries& entries) {
     return run;
 }
 
-TEST(HandoverRandomTest, WholeRunsOfTheProgramAgree) {
+TEST(HandoverWholeRunTest, WholeRunsOfTheProgramAgree) {
     constexpr int kRuns = 48;
     constexpr int kThreads = 4;
     std::mt19937_64 random(17);
