@@ -14,9 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
+#include "tests/support/eventually.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
@@ -44,13 +42,14 @@ std::vector<std::string> linesOf(const std::string& sentences) {
     return lines;
 }
 
-// What arrives on a descriptor within a few seconds of quiet.
+// What arrives on a descriptor until the expected number of bytes is there, or nothing more comes
+// for a long time.
 std::string readWhatArrives(int fd, std::size_t expected) {
     std::string got;
     char buffer[512];
     while (got.size() < expected) {
         pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 5000) <= 0) break;
+        if (::poll(&p, 1, static_cast<int>(kGenerousDeadline.count())) <= 0) break;
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n <= 0) break;
         got.append(buffer, static_cast<std::size_t>(n));
@@ -100,8 +99,7 @@ public:
             ::execlp("socat", "socat", a.c_str(), b.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        for (int i = 0; i < 500 && !(std::filesystem::exists(line_) && std::filesystem::exists(far_)); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        eventually([&] { return std::filesystem::exists(line_) && std::filesystem::exists(far_); });
     }
     ~SerialPair() {
         ::kill(pid_, SIGTERM);
