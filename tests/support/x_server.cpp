@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,14 +42,23 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
     return pointers;
 }
 
+// In a child before exec: it gets the signal when the test process that started it ends, so
+// that a test that dies (a crash, a sanitizer's report) leaves no server or program running.
+void endWithTheTest(pid_t test, int signal) {
+    ::prctl(PR_SET_PDEATHSIG, signal);
+    if (::getppid() != test) ::_exit(127);
+}
+
 }  // namespace
 
 XServer::XServer(int width, int height) {
     int ready[2];
     if (::pipe2(ready, O_CLOEXEC) != 0) return;
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    const pid_t test = ::getpid();
     pid_ = ::fork();
     if (pid_ == 0) {
+        endWithTheTest(test, SIGTERM);
         ::dup2(ready[1], 3);
         const int null = ::open("/dev/null", O_RDWR);
         ::dup2(null, STDIN_FILENO);
@@ -92,8 +102,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::map<
     std::vector<std::string> settings = environmentWith(environment);
     std::vector<char*> argp = pointersTo(arguments);
     std::vector<char*> envp = pointersTo(settings);
+    const pid_t test = ::getpid();
     pid_ = ::fork();
     if (pid_ == 0) {
+        endWithTheTest(test, SIGKILL);
         const int null = ::open("/dev/null", O_RDWR);
         ::dup2(standardInput >= 0 ? standardInput : null, STDIN_FILENO);
         ::dup2(null, STDOUT_FILENO);

@@ -1,6 +1,7 @@
 // A private X server for tests of the window display: Xvfb on a display number it picks itself
 // (-displayfd, so that tests can run side by side), one 24-bit screen, key repeat off. X tools run
-// against it through run(). The server is stopped and waited for when the object goes.
+// against it through run(). The server is stopped and waited for when the object goes, and ends
+// with the test process if that dies first.
 // Also: a program started in the background, for runs that must be watched while they go on.
 #pragma once
 
@@ -36,7 +37,7 @@ private:
 
 // A child process with the environment of the test plus `environment`, standard input from
 // `standardInput` (-1: /dev/null), standard output and error into files of their own. Killed and
-// reaped when the object goes, if it still runs.
+// reaped when the object goes, if it still runs; killed too if the test process dies.
 class ChildProcess {
 public:
     ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& environment,
