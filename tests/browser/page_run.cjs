@@ -26,8 +26,8 @@
 // OUTPUT_DIR/NAME.png, "blur" takes the focus from the page's keyboard field, "tap" taps the
 // middle of the "picture" or a "black" place beside the picture and the page line, "pinch"
 // zooms with two fingers by a factor ("2"), "setting" clicks a settings button by its id, "idle"
-// waits a second and counts the timers and frames the page asks for meanwhile (under its own
-// name in the report), and "reload" loads the page again.
+// waits until the program waits, then a second, and counts the timers and frames the page asks
+// for meanwhile (under its own name in the report), and "reload" loads the page again.
 //
 // Each capture is OUTPUT_DIR/NAME.rgba (640x480x4 bytes). OUTPUT_DIR/report.json says how long the
 // first prompt took, at each capture the run's state, the page line, the picture's size and box on
@@ -169,7 +169,10 @@ async function pinch(page, factor) {
     x: 200, y: 200, scaleFactor: factor, relativeSpeed: 300, gestureSourceType: 'default' }));
 }
 
+// Counted once the program waits: until then it may still be at the keys typed just before, and
+// on a busy machine give the browser a turn (a timeout) while it is.
 async function idle(page, milliseconds, name, report) {
+  await settled(page);
   const before = await page.evaluate(() => ({ ...window.molvekanTimers }));
   await page.waitForTimeout(milliseconds);
   const after = await page.evaluate(() => ({ ...window.molvekanTimers }));
