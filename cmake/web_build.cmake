@@ -27,10 +27,13 @@ add_library(molvekan_web STATIC ${WEB_SOURCES} ${EMBEDDED_FONT})
 target_link_libraries(molvekan_web PUBLIC molvekan_platform molvekan_browser_keys)
 
 set(WEB_SHELL ${PROJECT_SOURCE_DIR}/platform/web/shell.html)
-set(WEB_SCRIPT ${PROJECT_SOURCE_DIR}/platform/web/page.js)
+# The page's scripts, each a --pre-js of its own: the canvas and the keyboard field first, which
+# the page's own script (page.js) puts together.
+set(WEB_SCRIPTS ${PROJECT_SOURCE_DIR}/platform/web/page_picture.js ${PROJECT_SOURCE_DIR}/platform/web/page_field.js
+                ${PROJECT_SOURCE_DIR}/platform/web/page.js)
 target_link_libraries(molvekan PRIVATE molvekan_web)
 set_target_properties(molvekan PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
-                                          LINK_DEPENDS "${WEB_SHELL};${WEB_SCRIPT};${GEODESIC_SCRIPT}")
+                                          LINK_DEPENDS "${WEB_SHELL};${WEB_SCRIPTS};${GEODESIC_SCRIPT}")
 target_link_options(molvekan PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0 -sINVOKE_RUN=0
@@ -38,8 +41,11 @@ target_link_options(molvekan PRIVATE
   -sMINIFY_HTML=0
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_molvekan_key_from_browser,_molvekan_picture_width"
   "-sEXPORTED_RUNTIME_METHODS=ccall,stringToUTF8"
-  # SHELL: keeps the two --pre-js apart (options that repeat are otherwise given once).
-  --shell-file ${WEB_SHELL} "SHELL:--pre-js ${GEODESIC_SCRIPT}" "SHELL:--pre-js ${WEB_SCRIPT}")
+  # SHELL: keeps the --pre-js apart (options that repeat are otherwise given once).
+  --shell-file ${WEB_SHELL} "SHELL:--pre-js ${GEODESIC_SCRIPT}")
+foreach(script ${WEB_SCRIPTS})
+  target_link_options(molvekan PRIVATE "SHELL:--pre-js ${script}")
+endforeach()
 
 add_subdirectory(tests/cross_build)
 

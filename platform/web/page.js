@@ -1,8 +1,8 @@
-// The page around the program: the canvas that shows the picture, fitted to the screen by the
-// program's own scale rule (whole device pixels per picture pixel where they fill most of the
-// room, else as large as the room allows) with the page line below it or, on a wide screen,
-// beside it; the keys of the browser and of an on-screen keyboard queued in order for the
-// program's key wait; the tone through Web Audio; the page's settings (daylight colours, whole
+// The page around the program: the canvas that shows the picture (page_picture.js), fitted to
+// the screen by the program's own scale rule (whole device pixels per picture pixel where they
+// fill most of the room, else as large as the room allows) with the page line below it or, on a
+// wide screen, beside it; the keys of the browser and of an on-screen keyboard (page_field.js)
+// queued in order for the program's key wait; the tone through Web Audio; the page's settings (daylight colours, whole
 // pixels always), kept in the browser's storage; the run's documents (the marks as GPX) offered
 // as links beside the picture, served from memory; the run's mark-laying card below the picture,
 // its text fitted to the width of the window; the variation field the card is worked with; and
@@ -11,8 +11,6 @@
 // body[data-state] says where the run stands: "busy", "waiting" (for a key, none queued) or "ended".
 Module.molvekanPage = (function () {
   'use strict';
-  const WIDTH = 640;
-  const HEIGHT = 480;
   // The program gives the browser its turn when it has kept it this long (milliseconds).
   const TURN_MS = 50;
   // The page line's width when it stands beside the picture, in CSS pixels.
@@ -22,8 +20,6 @@ Module.molvekanPage = (function () {
   const FAILED_MESSAGE = 'Das Programm konnte nicht laufen \u2013 Enter oder Tippen versucht es neu';
 
   const canvas = document.getElementById('picture');
-  const context = canvas.getContext('2d', { alpha: false });
-  const field = document.getElementById('keyboard-field');
   const message = document.getElementById('page-message');
   const pageLine = document.getElementById('page-line');
   const downloads = document.getElementById('downloads');
@@ -47,6 +43,7 @@ Module.molvekanPage = (function () {
   // --- The settings: daylight colours, and whole pixels always. ---
 
   const settings = loadSettings();
+  const picture = molvekanCanvasPicture(canvas, function () { return settings.daylight; });
 
   function loadSettings() {
     try {
@@ -75,55 +72,7 @@ Module.molvekanPage = (function () {
     settings[name] = !settings[name];
     saveSettings();
     showSettings();
-    if (name === 'daylight') repaint(); else layOut();
-  }
-
-  // --- The picture: colour numbers from the program, drawn through the palette chosen. ---
-
-  const image = context.createImageData(WIDTH, HEIGHT);
-  const imageWords = new Uint32Array(image.data.buffer);  // one RGBA word a pixel
-  const shown = new Uint8Array(WIDTH * HEIGHT);  // the colour number of each pixel on the canvas
-  let palettes = null;  // the standard and the daylight palette, 16 RGBA words each
-
-  // 16 colours of three bytes each in the program's memory, as RGBA words in ImageData's order.
-  function paletteWords(address) {
-    const words = new Uint32Array(16);
-    for (let colour = 0; colour < 16; ++colour) {
-      const at = address + 3 * colour;
-      words[colour] = (0xFF000000 | (HEAPU8[at + 2] << 16) | (HEAPU8[at + 1] << 8) | HEAPU8[at]) >>> 0;
-    }
-    return words;
-  }
-
-  function usePalettes(standard, daylight) { palettes = [paletteWords(standard), paletteWords(daylight)]; }
-
-  function colours() { return palettes[settings.daylight ? 1 : 0]; }
-
-  // A rectangle of the program's picture (one byte a pixel, 640 a row, at `address`) onto the canvas.
-  function showPixels(address, x, y, width, height) {
-    const table = colours();
-    for (let row = y; row < y + height; ++row) {
-      const start = row * WIDTH + x;
-      for (let at = start; at < start + width; ++at) {
-        const colour = HEAPU8[address + at] & 0x0F;
-        shown[at] = colour;
-        imageWords[at] = table[colour];
-      }
-    }
-    context.putImageData(image, 0, 0, x, y, width, height);
-  }
-
-  // The whole picture again, in the palette chosen now.
-  function repaint() {
-    if (!palettes) return;
-    const table = colours();
-    for (let at = 0; at < shown.length; ++at) imageWords[at] = table[shown[at]];
-    context.putImageData(image, 0, 0);
-  }
-
-  function clearPicture() {
-    shown.fill(0);
-    repaint();
+    if (name === 'daylight') picture.repaint(); else layOut();
   }
 
   // --- Where the picture and the page line stand. ---
@@ -269,6 +218,26 @@ Module.molvekanPage = (function () {
     if (packed !== 0) queueKey(packed);
   }
 
+  function keysOf(text) {
+    const packed = [];
+    for (const character of text) {
+      const key = translate(character === '\n' ? 'Enter' : character, 0);
+      if (key !== 0) packed.push(key);
+    }
+    return packed;
+  }
+
+  function typeText(text) {
+    if (running) for (const key of keysOf(text)) queueKey(key);
+  }
+
+  // What an on-screen keyboard or an input method types, through the page's keyboard field.
+  const keyboardField = molvekanKeyboardField(document.getElementById('keyboard-field'), {
+    named: typeNamedKey,
+    text: typeText,
+    keyCount: function (text) { return keysOf(text).length; },
+  });
+
   function onKeyDown(event) {
     unlockAudio();
     if (event.isComposing) return;
@@ -287,88 +256,6 @@ Module.molvekanPage = (function () {
     if (packed === 0) return;
     event.preventDefault();
     queueKey(packed);
-  }
-
-  // --- The keyboard field: what an on-screen keyboard or an input method types. ---
-
-  // While nothing is being typed the field holds this text, selected whole: a selection shows no
-  // caret (whose blinking would wake the page twice a second), and an on-screen keyboard's
-  // Backspace always finds something to delete, so that the page sees it. The text is no
-  // character of the program's keyboard.
-  const FIELD_TEXT = '\u200b\u200b';
-  // The edits of the field that are keys of their own.
-  const EDIT_KEYS = {
-    insertLineBreak: 'Enter',
-    insertParagraph: 'Enter',
-    deleteContentBackward: 'Backspace',
-    deleteWordBackward: 'Backspace',
-    deleteContentForward: 'Delete',
-    deleteWordForward: 'Delete',
-  };
-  // The text of a word being composed that has gone to the program as typed so far.
-  let forwarded = '';
-
-  function resetField() {
-    forwarded = '';
-    field.value = FIELD_TEXT;
-    field.setSelectionRange(0, FIELD_TEXT.length);
-  }
-
-  function focusField() {
-    if (document.activeElement === field) return;
-    field.focus({ preventScroll: true });
-  }
-
-  function keysOf(text) {
-    const packed = [];
-    for (const character of text) {
-      const key = translate(character === '\n' ? 'Enter' : character, 0);
-      if (key !== 0) packed.push(key);
-    }
-    return packed;
-  }
-
-  function typeText(text) {
-    if (running) for (const key of keysOf(text)) queueKey(key);
-  }
-
-  // The field's text without the resting text (of which an edit may have left a part).
-  function typedInField() { return field.value.split(FIELD_TEXT[0]).join(''); }
-
-  // A word being composed goes to the program as it changes: new characters as typed,
-  // characters taken back as Backspace.
-  function forwardComposition(text) {
-    let common = 0;
-    while (common < forwarded.length && common < text.length && forwarded[common] === text[common]) ++common;
-    if (running) {
-      const backspace = translate('Backspace', 0);
-      for (let i = keysOf(forwarded.slice(common)).length; i > 0; --i) queueKey(backspace);
-      typeText(text.slice(common));
-    }
-    forwarded = text;
-  }
-
-  // Typed text and the editing keys are taken before they change the field, which then keeps its
-  // resting text; a composed word changes the field and is followed in `input`.
-  function onBeforeInput(event) {
-    const name = EDIT_KEYS[event.inputType];
-    if (name !== undefined && event.cancelable) {
-      event.preventDefault();
-      typeNamedKey(name);
-    } else if (event.inputType === 'insertText' && event.data && event.cancelable) {
-      event.preventDefault();
-      typeText(event.data);
-    }
-  }
-
-  function onInput(event) {
-    const typed = typedInField();
-    if (!event.isComposing && typed === '' && forwarded === '' && EDIT_KEYS[event.inputType] !== undefined) {
-      typeNamedKey(EDIT_KEYS[event.inputType]);
-    } else {
-      forwardComposition(typed);
-    }
-    if (!event.isComposing) resetField();
   }
 
   // --- Taps, clicks and the page's own controls. ---
@@ -390,7 +277,7 @@ Module.molvekanPage = (function () {
   function onPointerDown(event) {
     if (onControl(event) || onCardControls(event)) return;
     unlockAudio();
-    focusField();
+    keyboardField.focus();
     if (!running) startRun();
   }
 
@@ -482,14 +369,10 @@ Module.molvekanPage = (function () {
   window.addEventListener('resize', layOut);
   window.addEventListener('resize', fitCard);
   window.addEventListener('keydown', onKeyDown);
-  field.addEventListener('beforeinput', onBeforeInput);
-  field.addEventListener('input', onInput);
-  field.addEventListener('compositionend', function () { forwardComposition(typedInField()); resetField(); });
-  field.addEventListener('focus', resetField);
   document.addEventListener('pointerdown', onPointerDown);
   // Some touch browsers bring up their keyboard only for a focus given in a click.
   document.addEventListener('click', function (event) {
-    if (!onControl(event) && !onCardControls(event)) focusField();
+    if (!onControl(event) && !onCardControls(event)) keyboardField.focus();
   });
   // Taking a link or button with the mouse or a finger leaves the focus where it was, so that
   // Enter after it still goes to the program, or starts the next run, as the page line says.
@@ -498,7 +381,7 @@ Module.molvekanPage = (function () {
   wholeScaleSetting.addEventListener('click', function () { toggleSetting('wholeScale'); });
   showSettings();
   watchPixelRatio();
-  focusField();
+  keyboardField.focus();
 
   Module.onRuntimeInitialized = function () {
     keyName = Module._malloc(64);
@@ -508,9 +391,9 @@ Module.molvekanPage = (function () {
   };
 
   return {
-    usePalettes: usePalettes,
-    showPixels: showPixels,
-    clearPicture: clearPicture,
+    usePalettes: picture.usePalettes,
+    showPixels: picture.showPixels,
+    clearPicture: picture.clear,
     nextKey: nextKey,
     keyWaiting: function () { return keys.length > 0; },
     discardKeys: function () { keys.length = 0; },
