@@ -58,5 +58,8 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 echo "molvekan: installing ${missing[*]}" >&2
-apt-get update -qq
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+# Another install running at the same time (a second build, the system's own updates) holds the
+# package database for a while; wait for it instead of failing.
+apt_wait=(-o DPkg::Lock::Timeout=300)
+apt-get "${apt_wait[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" install -y -qq "${missing[@]}" >/dev/null
