@@ -3,6 +3,7 @@
 #include <new>
 #include <variant>
 
+#include "app/relay_command.h"
 #include "calculator/program_flow.h"
 #include "console/console.h"
 #include "platform/command_line.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     try {
         const auto commandLine = molvekan::readCommandLine(argc, argv);
         if (const auto* reply = std::get_if<molvekan::CommandLineAnswer>(&commandLine)) return answer(*reply);
+        if (const auto* relay = std::get_if<molvekan::RelayRequest>(&commandLine)) return molvekan::runRelay(*relay);
         const auto platform = molvekan::createPlatform(std::get<molvekan::Settings>(commandLine));
         molvekan::Console console(*platform);
         molvekan::runProgram(console);

@@ -72,4 +72,14 @@ void computeLongitude(const SingleArithmetic& math, MarkTable& marks, const Cour
     splitMinutes(math, d, to.longitudeDegrees, to.longitudeMinutes);
 }
 
+MarkTable computeMarks(const SingleArithmetic& math, const MarkPosition& start, const CourseInput& input) {
+    MarkTable marks{};
+    marks[0] = start;
+    for (int leg = 1; leg <= 3; ++leg) {
+        const LegLatitudes latitudes = computeLatitude(math, marks, input, leg);
+        computeLongitude(math, marks, input, leg, latitudes);
+    }
+    return marks;
+}
+
 }  // namespace molvekan

@@ -39,4 +39,8 @@ LegLatitudes computeLatitude(const SingleArithmetic& math, MarkTable& marks, con
 void computeLongitude(const SingleArithmetic& math, MarkTable& marks, const CourseInput& input, int leg,
                       const LegLatitudes& latitudes);
 
+// The whole table of a pass from its entries, without the form: legs 1, 2 and 3 in order, each
+// latitude before its longitude, exactly as the program flow computes them between its writes.
+MarkTable computeMarks(const SingleArithmetic& math, const MarkPosition& start, const CourseInput& input);
+
 }  // namespace molvekan

@@ -7,6 +7,8 @@ find_package(SDL2 QUIET)
 # Ranges and bearings on the ellipsoid: GeographicLib (Debian's libgeographiclib-dev).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GEOGRAPHICLIB REQUIRED IMPORTED_TARGET geographiclib)
+# Marks files read back for `molvekan relay`: libxml2 (Debian's libxml2-dev).
+pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 
 # The geodesic inverse that the shared part of the platform declares (platform/geodesic.h).
 add_library(molvekan_geodesic STATIC platform/native/geodesic_wgs84.cpp)
@@ -56,8 +58,10 @@ file(GLOB NATIVE_SOURCES CONFIGURE_DEPENDS platform/native/*.cpp)
 list(REMOVE_ITEM NATIVE_SOURCES ${PROJECT_SOURCE_DIR}/platform/native/geodesic_wgs84.cpp)
 add_library(molvekan_native STATIC ${NATIVE_SOURCES})
 target_link_libraries(molvekan_native PUBLIC molvekan_platform molvekan_posix molvekan_terminal
-                      PRIVATE ZLIB::ZLIB PNG::PNG ${CMAKE_DL_LIBS})
+                      PRIVATE ZLIB::ZLIB PNG::PNG PkgConfig::LIBXML2 ${CMAKE_DL_LIBS})
 
+# The relay command (`molvekan relay`) is the native program's alone.
+target_sources(molvekan PRIVATE app/relay_command.cpp)
 target_link_libraries(molvekan PRIVATE molvekan_native)
 set_target_properties(molvekan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 

@@ -1,11 +1,14 @@
 // The command line and the environment of a run, read into its settings. Every setting is an
 // option (--marks=FILE) and an environment variable (MOLVEKAN_MARKS); the option wins. --help and
 // --version, and a command line that names an unknown option or gives a bad value, are answered
-// without a run. Each build has its own reading: the native one parses options and variables, the
-// web page has neither.
+// without a run. `molvekan relay ...` asks for no run either: it lays the course of an earlier
+// marks file again (RelayRequest). Each build has its own reading: the native one parses options
+// and variables, the web page has neither.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "platform/settings.h"
@@ -23,8 +26,21 @@ struct CommandLineAnswer {
 // The status of a usage error: an unknown option, a missing or bad value, a stray argument.
 inline constexpr int kUsageErrorStatus = 2;
 
-// The settings of the run, or the answer. A bad value in an environment variable is a start-up
-// failure (StartupFailure), not a usage error: the command line itself was fine.
-std::variant<Settings, CommandLineAnswer> readCommandLine(int argc, char* argv[]);
+// `molvekan relay --from MARKS.gpx --course C [--length L]`: the marks file to take the start and
+// the course from, the new course and first leg as typed. Its settings are those of the outputs of
+// a pass alone (card, marks file, NMEA target and rate, variation), from its options or the
+// environment; all others are left unset.
+inline constexpr std::string_view kRelayCommand = "relay";
+struct RelayRequest {
+    Settings settings;
+    std::string marksFile;
+    std::string course;
+    std::optional<std::string> legLength;  // unset: the marks file's
+};
+
+// The settings of the run, the relay asked for, or the answer. A bad value in an environment
+// variable is a start-up failure (StartupFailure), not a usage error: the command line itself was
+// fine.
+std::variant<Settings, CommandLineAnswer, RelayRequest> readCommandLine(int argc, char* argv[]);
 
 }  // namespace molvekan

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/card_table.h"
 #include "platform/course_marks.h"
 
 namespace molvekan {
@@ -21,6 +22,14 @@ inline constexpr std::string_view kCardDownloadName = "molvekan-karte.txt";
 // with true bearings only.
 std::string courseCard(const CourseMarks& marks, std::optional<double> variationEast,
                        std::chrono::sys_seconds writtenAt);
+
+// The parts of the card that the re-lay card repeats: the line of the start as entered; the
+// variation, when the card has one, and how the start was taken; a leg's label ("  START → MARK1");
+// the table of ranges and bearings from the start to each mark.
+std::string startEntryLine(const CourseMarks& marks);
+void writeVariationAndStartNotes(CardText& card, const CourseMarks& marks);
+std::string legLabel(const CourseMarks& marks, const CourseLeg& leg);
+void writeFromStart(CardText& card, const CourseMarks& marks);
 
 // What stands in the card's place when a mark is no position, in one German line:
 // "Keine Karte: MARK1 liegt jenseits des Pols, auf 91.0167° Breite".

@@ -14,7 +14,7 @@ constexpr int kMostDigits = 9;
 constexpr double kLargestPlain = 1e9;
 constexpr double kSmallestPlain = 1e-4;
 
-bool readsBack(const char* text, float single) { return static_cast<float>(std::strtod(text, nullptr)) == single; }
+bool readsBack(const char* text, float single) { return std::strtof(text, nullptr) == single; }
 
 std::string magnitudeText(double value) {
     const double magnitude = std::fabs(value);
@@ -33,5 +33,10 @@ std::string magnitudeText(double value) {
 std::string enteredNumber(double value) { return (std::signbit(value) ? kMinus : "") + magnitudeText(value); }
 
 std::string signedEnteredNumber(double value) { return (std::signbit(value) ? kMinus : "+") + magnitudeText(value); }
+
+std::string singleText(float value) {
+    std::string text = std::signbit(value) ? "-" : "";
+    return text += magnitudeText(value);
+}
 
 }  // namespace molvekan

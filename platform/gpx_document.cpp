@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/entered_number.h"
 #include "platform/utc_text.h"
 
 namespace molvekan {
@@ -44,6 +45,25 @@ std::string routeElement(const CourseMarks& marks) {
     return route + "  </rte>\n";
 }
 
+void appendAttribute(std::string& element, std::string_view name, double single) {
+    element.append(" ").append(name).append("=\"").append(singleText(static_cast<float>(single))).append("\"");
+}
+
+// The entries of the pass, from which the program lays the course again.
+std::string passExtension(const CourseMarks& marks) {
+    const std::string prefix = std::string(kPassPrefix) + ":";
+    const StoredPosition& start = marks.marks[0].position;
+    const std::array<double, 4> entered{start.latitude.degrees, start.latitude.minutes, start.longitude.degrees,
+                                        start.longitude.minutes};
+    std::string pass = "      <" + prefix + std::string(kPassElement);
+    appendAttribute(pass, kPassCourse, marks.course);
+    appendAttribute(pass, kPassLength, marks.legLength);
+    pass += ">\n        <" + prefix + std::string(kPassStartElement);
+    for (std::size_t i = 0; i < entered.size(); ++i) appendAttribute(pass, kPassStartValues[i], entered[i]);
+    pass += "/>\n      </" + prefix + std::string(kPassElement) + ">\n";
+    return "    <extensions>\n" + pass + "    </extensions>\n";
+}
+
 }  // namespace
 
 std::string decimalDegreesText(double degrees) {
@@ -71,9 +91,10 @@ std::string xmlEscaped(std::string_view text) {
 std::string gpxDocument(const CourseMarks& marks, std::chrono::sys_seconds writtenAt) {
     std::string document =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<gpx version=\"1.1\" creator=\"molvekan\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
-        "  <metadata>\n" +
-        element("    ", "name", "molvekan") + element("    ", "time", isoUtc(writtenAt)) + "  </metadata>\n";
+        "<gpx version=\"1.1\" creator=\"molvekan\" xmlns=\"" +
+        std::string(kGpxNamespace) + "\" xmlns:" + std::string(kPassPrefix) + "=\"" + std::string(kPassNamespace) +
+        "\">\n  <metadata>\n" + element("    ", "name", "molvekan") + element("    ", "time", isoUtc(writtenAt)) +
+        passExtension(marks) + "  </metadata>\n";
     for (const CourseMark& mark : marks.marks) document += pointElement("  ", "wpt", mark);
     return document + routeElement(marks) + "</gpx>\n";
 }

@@ -2,9 +2,13 @@
 // name and the time of writing in the metadata, one <wpt> per mark (START, MARK1, MARK2, MARK3)
 // with its name, description and symbol, and the course as one <rte> through the same four marks.
 // Positions are the stored values in decimal degrees with six decimals, longitudes in -180 up to
-// 180. Text is escaped for XML. Pure: the caller supplies the time, and nothing here touches a file.
+// 180. The metadata's extensions record the pass in the program's own namespace (other readers
+// skip it): the start as entered and the course and first leg, each as the text that reads back as
+// the same Single, so that the course can be laid again from the file. Text is escaped for XML.
+// Pure: the caller supplies the time, and nothing here touches a file.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -18,6 +22,21 @@ inline constexpr std::string_view kMarksDownloadName = "molvekan-marks.gpx";
 
 // The route's name, in the GPX document and the NMEA sentences alike (at most 6 characters).
 inline constexpr std::string_view kRouteName = "BAHN";
+
+// The program's own namespace in the document and the names of its record of the pass:
+//   <molvekan:pass course="225" length="1">
+//     <molvekan:start latitudeDegrees="50" latitudeMinutes="48" longitudeDegrees="-1" longitudeMinutes="-5"/>
+//   </molvekan:pass>
+inline constexpr std::string_view kGpxNamespace = "http://www.topografix.com/GPX/1/1";
+inline constexpr std::string_view kPassNamespace = "https://molvekan.invalid/gpx/pass/1";
+inline constexpr std::string_view kPassPrefix = "molvekan";
+inline constexpr std::string_view kPassElement = "pass";
+inline constexpr std::string_view kPassStartElement = "start";
+inline constexpr std::string_view kPassCourse = "course";
+inline constexpr std::string_view kPassLength = "length";
+// The start's four entries in the order of the form.
+inline constexpr std::array<std::string_view, 4> kPassStartValues{"latitudeDegrees", "latitudeMinutes",
+                                                                  "longitudeDegrees", "longitudeMinutes"};
 
 // The marks must be placed.
 std::string gpxDocument(const CourseMarks& marks, std::chrono::sys_seconds writtenAt);

@@ -7,7 +7,7 @@
 set -euo pipefail
 
 run_packages=(build-essential cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libgeographiclib-dev libncurses-dev
-              console-data)
+              libxml2-dev console-data)
 # The web page: Debian's emscripten with the Node packages its tools load, Python for the font, and
 # npm for the geodesic library it embeds.
 web_packages=(cmake make console-data emscripten nodejs node-acorn python3 npm)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/native/setting_table.h"
+#include "tests/support/handed_on_files.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
@@ -142,12 +143,6 @@ const std::vector<OptionCase> kOptionCases{
     {"nmea-baud", nmeaRate, {}, 0, nullptr},
 };
 
-// The time of writing in a GPX file and in a card.
-std::string withoutTime(std::string text) {
-    static const std::regex time("<time>[^<]*</time>|\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC");
-    return std::regex_replace(text, time, "");
-}
-
 // The outcome of a run with the setting, its written file read back (a GPX file or a card without
 // its time).
 struct Outcome {
@@ -194,12 +189,11 @@ TEST_P(OptionAgainstVariableTest, TheOptionDoesWhatItsVariableDoes) {
     EXPECT_EQ(byOption.written, byVariable.written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, OptionAgainstVariableTest, ::testing::ValuesIn(kOptionCases),
-                         [](const auto& info) {
-                             std::string name = info.param.option;  // a test's name has no "-"
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Settings, OptionAgainstVariableTest, ::testing::ValuesIn(kOptionCases), [](const auto& info) {
+    std::string name = info.param.option;  // a test's name has no "-"
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
 
 // A setting added to the table gets its case above.
 TEST(CommandLineTest, EverySettingHasItsOptionAgainstVariableCase) {

@@ -13,6 +13,7 @@
 
 #include "tests/support/course_cases.h"
 #include "tests/support/form_positions.h"
+#include "tests/support/handed_on_files.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
@@ -44,31 +45,6 @@ std::vector<CardLeg> cardLegs(const std::string& card) {
             legs.push_back({m[1], m[2], std::stod(m[3]), std::stod(m[4]), std::stod(m[5]), std::stod(m[6])});
     }
     return legs;
-}
-
-// name -> (latitude, longitude) from the GPX waypoints, as gpsbabel reads them.
-std::map<std::string, std::pair<std::string, std::string>> gpxWaypoints(const std::filesystem::path& file, bool route) {
-    std::vector<std::string> command{"gpsbabel"};
-    if (route) command.push_back("-r");
-    for (const std::string argument : {"-i", "gpx", "-f", file.c_str(), "-o", "unicsv", "-F", "-"})
-        command.push_back(argument);
-    const ToolRun tool = runTool(command);
-    EXPECT_EQ(tool.exitStatus, 0) << tool.standardError;
-    static const std::regex row(R"re(\d+,(-?\d+\.\d+),(-?\d+\.\d+),"(\w+)".*)re");
-    std::map<std::string, std::pair<std::string, std::string>> points;
-    std::stringstream lines(tool.standardOutput);
-    std::string line;
-    std::smatch m;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (std::regex_match(line, m, row)) points[m[3]] = {m[1], m[2]};
-    }
-    return points;
-}
-
-double angleApart(double a, double b) {
-    const double d = std::fmod(std::fabs(a - b), 360);
-    return std::min(d, 360 - d);
 }
 
 class CourseOutputsTest : public ::testing::TestWithParam<CourseCase> {
@@ -111,26 +87,24 @@ TEST_P(CourseOutputsTest, RangesAndBearingsAgreeWithGeodSolve) {
     ASSERT_EQ(points.size(), 4u);
     const std::vector<CardLeg> legs = cardLegs(card_);
     ASSERT_EQ(legs.size(), 7u) << "three from the start, four round the loop\n" << card_;
-    std::string input;
+    std::vector<std::array<std::string, 4>> lines;
     for (const CardLeg& leg : legs) {
-        input += points.at(leg.from).first + " " + points.at(leg.from).second + " " + points.at(leg.to).first + " " +
-                 points.at(leg.to).second + "\n";
+        lines.push_back(
+            {points.at(leg.from).first, points.at(leg.from).second, points.at(leg.to).first, points.at(leg.to).second});
     }
-    const ToolRun solve = runTool({"GeodSolve", "-i", "-p", "6"}, input);
-    ASSERT_EQ(solve.exitStatus, 0) << solve.standardError;
-    std::stringstream answers(solve.standardOutput);
+    const std::vector<SolvedLine> solved = geodSolveInverse(lines);
+    ASSERT_EQ(solved.size(), legs.size());
     double loop = 0;
-    for (const CardLeg& leg : legs) {
-        double azimuth = 0;
-        double finalAzimuth = 0;
-        double metres = 0;
-        ASSERT_TRUE(answers >> azimuth >> finalAzimuth >> metres) << solve.standardOutput;
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+        const CardLeg& leg = legs[i];
+        const double azimuth = solved[i].azimuth;
+        const double metres = solved[i].metres;
         SCOPED_TRACE(leg.from + " to " + leg.to);
         EXPECT_LE(std::fabs(leg.metres - metres), 1.0);
         EXPECT_LE(angleApart(leg.trueBearing, azimuth), 0.1);
         EXPECT_LE(angleApart(leg.magneticBearing, azimuth + kVariationWest), 0.1);
         EXPECT_NEAR(leg.seaMiles, metres / 1852, 0.0051);
-        if (&leg >= &legs[3]) loop += metres;
+        if (i >= 3) loop += metres;
     }
     std::smatch total;
     ASSERT_TRUE(std::regex_search(card_, total, std::regex(R"(\n  Runde +(\d+\.\d\d) +(\d+)\n)"))) << card_;

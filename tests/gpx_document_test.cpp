@@ -3,6 +3,9 @@
 // 180, the time stamp in UTC and the escaping of text for XML.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdlib>
+
 #include "platform/gpx_document.h"
 
 namespace molvekan::testing {
@@ -41,10 +44,17 @@ TEST(GpxDocumentTest, HoldsTheMetadataTheWaypointsAndTheRouteThroughThem) {
     }
     EXPECT_EQ(gpxDocument(example(), at(1714564800)),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<gpx version=\"1.1\" creator=\"molvekan\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+              "<gpx version=\"1.1\" creator=\"molvekan\" xmlns=\"http://www.topografix.com/GPX/1/1\" "
+              "xmlns:molvekan=\"https://molvekan.invalid/gpx/pass/1\">\n"
               "  <metadata>\n"
               "    <name>molvekan</name>\n"
               "    <time>2024-05-01T12:00:00Z</time>\n"
+              "    <extensions>\n"
+              "      <molvekan:pass course=\"0\" length=\"1\">\n"
+              "        <molvekan:start latitudeDegrees=\"54\" latitudeMinutes=\"0\" longitudeDegrees=\"10\" "
+              "longitudeMinutes=\"0\"/>\n"
+              "      </molvekan:pass>\n"
+              "    </extensions>\n"
               "  </metadata>\n" +
                   waypoints +
                   "  <rte>\n"
@@ -53,6 +63,28 @@ TEST(GpxDocumentTest, HoldsTheMetadataTheWaypointsAndTheRouteThroughThem) {
                   routePoints +
                   "  </rte>\n"
                   "</gpx>\n");
+}
+
+// The record of the pass gives each entry as the text that strtof reads back as the same Single:
+// a value that needs all nine digits, a negative zero, a tiny and a huge one.
+TEST(GpxDocumentTest, RecordsThePassesEntriesSoThatTheyReadBackBitForBit) {
+    const std::array<float, 6> entries{-33.0f, -50.123456f, -0.0f, 1.17549435e-38f, 0.8f, 3.40282347e+38f};
+    const CourseMarks marks =
+        courseMarks({{{{entries[0], entries[1]}, {entries[2], entries[3]}}, {}, {}, {}}}, entries[4], entries[5]);
+    const std::string document = gpxDocument(marks, at(0));
+    const std::array<const char*, 6> names{"latitudeDegrees",  "latitudeMinutes", "longitudeDegrees",
+                                           "longitudeMinutes", "course",          "length"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string key = std::string(" ") + names[i] + "=\"";
+        const std::size_t at = document.find(key);
+        ASSERT_NE(at, std::string::npos) << names[i] << "\n" << document;
+        const std::string text =
+            document.substr(at + key.size(), document.find('"', at + key.size()) - at - key.size());
+        const float back = std::strtof(text.c_str(), nullptr);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(entries[i]))
+            << names[i] << " " << text;
+    }
+    EXPECT_NE(document.find("course=\"0.8\""), std::string::npos) << "the shortest text, not 0.800000012";
 }
 
 struct Coordinate {

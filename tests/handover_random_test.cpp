@@ -65,18 +65,11 @@ Entries randomEntries(std::mt19937_64& random) {
 std::optional<MarkTable> computedMarks(const Entries& entries) {
     thread_local FakePlatform platform;
     thread_local Console console(platform);
-    const SingleArithmetic math(console);
-    MarkTable marks{};
-    marks[0] = entries.start;
     try {
-        for (int leg = 1; leg <= 3; ++leg) {
-            const LegLatitudes latitudes = computeLatitude(math, marks, entries.input, leg);
-            computeLongitude(math, marks, entries.input, leg, latitudes);
-        }
+        return computeMarks(SingleArithmetic(console), entries.start, entries.input);
     } catch (const ProgramEnd&) {
         return std::nullopt;
     }
-    return marks;
 }
 
 std::optional<std::int64_t> shown(const char* numberTemplate, Single value) {

@@ -1,10 +1,12 @@
 // The native command line: getopt_long over the setting table, then the environment for every
-// setting the options left unset.
+// setting the options left unset; the relay command the same way over its own options and the
+// settings of a pass's outputs.
 #include "platform/command_line.h"
 
 #include <getopt.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,41 +24,101 @@ namespace {
 
 constexpr int kHelp = 'h';
 constexpr int kVersion = 'V';
-// getopt_long gives each setting's option this value plus its row in the table.
+// getopt_long gives each setting's option this value plus its row in the table, and each of the
+// relay's own options kRelayFrom and so on.
 constexpr int kFirstSetting = 256;
+constexpr int kRelayFrom = 1024;
+constexpr int kRelayCourse = 1025;
+constexpr int kRelayLength = 1026;
 
-std::string usageHint() { return "(see molvekan --help)"; }
+// The settings a relay takes: those of the outputs of a pass, and the variation of its cards.
+constexpr std::array<Setting, 5> kRelaySettings{Setting::Card, Setting::Marks, Setting::Nmea, Setting::NmeaBaud,
+                                                Setting::Variation};
 
-CommandLineAnswer usageError(const std::string& what) {
-    return {kUsageErrorStatus, "", "molvekan: " + what + " " + usageHint() + "\n"};
+bool forRelay(Setting setting) {
+    return std::find(kRelaySettings.begin(), kRelaySettings.end(), setting) != kRelaySettings.end();
+}
+bool forRun(Setting) { return true; }
+using SettingFilter = bool (*)(Setting);
+
+CommandLineAnswer usageError(const std::string& what, const char* help = "molvekan --help") {
+    return {kUsageErrorStatus, "", "molvekan: " + what + " (see " + help + ")\n"};
+}
+
+CommandLineAnswer relayUsageError(const std::string& what) {
+    return usageError("relay: " + what, "molvekan relay --help");
+}
+
+// An option and what it does, the text starting in the 25th column.
+std::string optionLine(std::string left, const std::string& help) {
+    left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
+    return left + help + "\n";
+}
+
+std::string settingLines(SettingFilter wanted) {
+    std::string text;
+    for (const SettingOption& row : settingTable()) {
+        if (!wanted(row.setting)) continue;
+        text += optionLine("  --" + std::string(row.option) + "=" + row.valueName, row.help) + std::string(24, ' ') +
+                "(" + row.variable + ")\n";
+    }
+    return text;
 }
 
 std::string helpText() {
-    std::string text =
-        "Usage: molvekan [OPTION]...\n"
-        "Lays out an Olympic-trapezoid course: type the start mark's position, the course to mark 1\n"
-        "and the first leg's length; the marks 1 to 3 appear in the form.\n\n"
-        "Options (each also an environment variable; the option wins):\n";
-    for (const SettingOption& row : settingTable()) {
-        std::string left = "  --" + std::string(row.option) + "=" + row.valueName;
-        left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
-        text += left + row.help + "\n" + std::string(24, ' ') + "(" + row.variable + ")\n";
+    return "Usage: molvekan [OPTION]...\n"
+           "       molvekan relay --from=MARKS.gpx --course=DEGREES [--length=SEA_MILES] [OPTION]...\n"
+           "Lays out an Olympic-trapezoid course: type the start mark's position, the course to mark 1\n"
+           "and the first leg's length; the marks 1 to 3 appear in the form. `molvekan relay` lays the\n"
+           "course of a marks file again for a new course (see molvekan relay --help).\n\n"
+           "Options (each also an environment variable; the option wins):\n" +
+           settingLines(forRun) +
+           "  -h, --help            show this help and end\n"
+           "  -V, --version         show the name and version and end\n\n"
+           "Exit status: 0 for a normal end and a break, 5, 6, 11 or 62 for a run-time error, 2 for a\n"
+           "bad command line, 255 when the program cannot start.\n";
+}
+
+std::string relayHelpText() {
+    return "Usage: molvekan relay --from=MARKS.gpx --course=DEGREES [--length=SEA_MILES] [OPTION]...\n"
+           "Lays the course of an earlier pass again after a wind shift: the same start, a new course to\n"
+           "mark 1 and first leg, computed as a run with these entries computes them. Prints the re-lay\n"
+           "card: each mark's old and new position and the way to move it, the new ranges and bearings\n"
+           "from the start, and the course board.\n\n" +
+           optionLine("  --from=MARKS.gpx", "the marks file of the pass (written with --marks)") +
+           optionLine("  --course=DEGREES", "the new course from the start to mark 1, as the form takes it") +
+           optionLine("  --length=SEA_MILES", "the new first leg's length (the marks file's unless given)") +
+           "\nThe outputs of the new pass (each also an environment variable; the option wins):\n" +
+           settingLines(forRelay) +
+           "  -h, --help            show this help and end\n\n"
+           "Exit status: 0 when the card was printed and every output went out, 1 when a new mark lies\n"
+           "beyond a pole or an output could not be written, 2 for a bad command line or marks file, 5, 6\n"
+           "or 11 for a run-time error of the computation (as a run with these entries would end).\n";
+}
+
+void addSettingOptions(std::vector<option>& options, SettingFilter wanted) {
+    const auto table = settingTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (wanted(table[i].setting))
+            options.push_back({table[i].option, required_argument, nullptr, kFirstSetting + static_cast<int>(i)});
     }
-    text +=
-        "  -h, --help            show this help and end\n"
-        "  -V, --version         show the name and version and end\n\n"
-        "Exit status: 0 for a normal end and a break, 5, 6, 11 or 62 for a run-time error, 2 for a\n"
-        "bad command line, 255 when the program cannot start.\n";
-    return text;
 }
 
 std::vector<option> longOptions() {
     std::vector<option> options;
-    const auto table = settingTable();
-    for (std::size_t i = 0; i < table.size(); ++i)
-        options.push_back({table[i].option, required_argument, nullptr, kFirstSetting + static_cast<int>(i)});
+    addSettingOptions(options, forRun);
     options.push_back({"help", no_argument, nullptr, kHelp});
     options.push_back({"version", no_argument, nullptr, kVersion});
+    options.push_back({nullptr, 0, nullptr, 0});
+    return options;
+}
+
+std::vector<option> relayOptions() {
+    std::vector<option> options{{"from", required_argument, nullptr, kRelayFrom},
+                                {"course", required_argument, nullptr, kRelayCourse},
+                                {"length", required_argument, nullptr, kRelayLength}};
+    addSettingOptions(options, forRelay);
+    options.push_back({"help", no_argument, nullptr, kHelp});
     options.push_back({nullptr, 0, nullptr, 0});
     return options;
 }
@@ -71,9 +133,9 @@ std::optional<std::string> problemWith(const SettingOption& row, std::string_vie
 }
 
 // The environment's value for each setting the options left unset; an empty variable is unset.
-void readEnvironment(Settings& settings) {
+void readEnvironment(Settings& settings, SettingFilter wanted) {
     for (const SettingOption& row : settingTable()) {
-        if (settings.has(row.setting)) continue;
+        if (!wanted(row.setting) || settings.has(row.setting)) continue;
         const char* value = std::getenv(row.variable);
         if (value == nullptr || *value == '\0') continue;
         if (const auto problem = problemWith(row, value))
@@ -101,14 +163,58 @@ std::string unknownOption(int argc, char* argv[]) {
     return "unknown option " + typed;
 }
 
+// What getopt_long reports for a setting's option: its value, or the usage error.
+std::optional<CommandLineAnswer> takeSetting(Settings& settings, int code,
+                                             CommandLineAnswer (*error)(const std::string&)) {
+    const SettingOption& row = settingTable()[static_cast<std::size_t>(code - kFirstSetting)];
+    if (const auto problem = problemWith(row, optarg)) return error("--" + std::string(row.option) + " " + *problem);
+    settings.set(row.setting, optarg);
+    return std::nullopt;
+}
+
+CommandLineAnswer runUsageError(const std::string& what) { return usageError(what); }
+
+// argv[0] is "relay".
+std::variant<Settings, CommandLineAnswer, RelayRequest> readRelayCommandLine(int argc, char* argv[]) {
+    RelayRequest request;
+    bool from = false;
+    bool course = false;
+    const std::vector<option> options = relayOptions();
+    int code = 0;
+    while ((code = getopt_long(argc, argv, "+:h", options.data(), nullptr)) != -1) {
+        if (code == kHelp) return CommandLineAnswer{0, relayHelpText(), ""};
+        if (code == ':') return relayUsageError("option " + offendingOption(argc, argv) + " needs a value");
+        if (code == '?') return relayUsageError(unknownOption(argc, argv));
+        const std::string value = optarg;
+        if ((code == kRelayFrom || code == kRelayCourse || code == kRelayLength) && value.empty()) {
+            return relayUsageError(offendingOption(argc, argv) + " needs a value");
+        }
+        if (code == kRelayFrom) {
+            request.marksFile = value;
+            from = true;
+        } else if (code == kRelayCourse) {
+            request.course = value;
+            course = true;
+        } else if (code == kRelayLength) {
+            request.legLength = value;
+        } else if (auto error = takeSetting(request.settings, code, relayUsageError)) {
+            return *error;
+        }
+    }
+    if (optind < argc) return relayUsageError("unexpected argument \"" + printableForMessage(argv[optind]) + "\"");
+    if (!from || !course) return relayUsageError("needs --from=MARKS.gpx and --course=DEGREES");
+    readEnvironment(request.settings, forRelay);
+    return request;
+}
+
 }  // namespace
 
-std::variant<Settings, CommandLineAnswer> readCommandLine(int argc, char* argv[]) {
-    Settings settings;
-    const std::vector<option> options = longOptions();
-    const auto table = settingTable();
+std::variant<Settings, CommandLineAnswer, RelayRequest> readCommandLine(int argc, char* argv[]) {
     opterr = 0;
     optind = 1;
+    if (argc > 1 && argv[1] == kRelayCommand) return readRelayCommandLine(argc - 1, argv + 1);
+    Settings settings;
+    const std::vector<option> options = longOptions();
     int code = 0;
     // "+": the options end at the first argument that is none; ":" tells a missing value apart.
     while ((code = getopt_long(argc, argv, "+:hV", options.data(), nullptr)) != -1) {
@@ -116,13 +222,10 @@ std::variant<Settings, CommandLineAnswer> readCommandLine(int argc, char* argv[]
         if (code == kVersion) return CommandLineAnswer{0, "molvekan " MOLVEKAN_VERSION "\n", ""};
         if (code == ':') return usageError("option " + offendingOption(argc, argv) + " needs a value");
         if (code == '?') return usageError(unknownOption(argc, argv));
-        const SettingOption& row = table[static_cast<std::size_t>(code - kFirstSetting)];
-        if (const auto problem = problemWith(row, optarg))
-            return usageError("--" + std::string(row.option) + " " + *problem);
-        settings.set(row.setting, optarg);
+        if (auto error = takeSetting(settings, code, runUsageError)) return *error;
     }
     if (optind < argc) return usageError("unexpected argument \"" + printableForMessage(argv[optind]) + "\"");
-    readEnvironment(settings);
+    readEnvironment(settings, forRun);
     return settings;
 }
 

@@ -7,7 +7,7 @@
 
 namespace molvekan {
 
-std::variant<Settings, CommandLineAnswer> readCommandLine(int, char*[]) { return Settings{}; }
+std::variant<Settings, CommandLineAnswer, RelayRequest> readCommandLine(int, char*[]) { return Settings{}; }
 
 std::unique_ptr<Platform> createPlatform(const Settings&) {
     try {

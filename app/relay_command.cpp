@@ -1,0 +1,100 @@
+// The native relay: the marks file read back, the course laid again by the calculator, the re-lay
+// card on standard output and the new pass's outputs through the same course outputs a run uses.
+#include "app/relay_command.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "calculator/course_relay.h"
+#include "console/console.h"
+#include "console/number_conversion.h"
+#include "platform/computation_platform.h"
+#include "platform/native/course_outputs.h"
+#include "platform/native/marks_file_reading.h"
+#include "platform/native/system_platform.h"
+#include "platform/posix/write_all.h"
+#include "platform/printable_text.h"
+#include "platform/relay_card.h"
+#include "platform/variation.h"
+
+namespace molvekan {
+namespace {
+
+// A new mark beyond a pole, an output that did not go out, a card standard output did not take.
+constexpr int kNotHandedOn = 1;
+
+int failure(const std::string& line, int status) {
+    std::fputs(("molvekan: relay: " + line + "\n").c_str(), stderr);
+    return status;
+}
+
+// A number as the form's line input takes it, or nothing.
+std::optional<Single> typedNumber(const std::string& text) {
+    const NumberConversion number = convertNumber(text);
+    return number.accepted ? std::optional<Single>(number.value) : std::nullopt;
+}
+
+std::string withoutLineBreaks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of("\r\n");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of("\r\n") - first + 1);
+}
+
+std::string numberProblem(const char* option, const std::string& text) {
+    return std::string(option) + " must be a number as the form takes it, not \"" + printableForMessage(text) +
+           "\" (see molvekan relay --help)";
+}
+
+// The new marks are placed; their outputs and the card go out.
+int handOn(const RelayRequest& request, const RelaidCourse& course) {
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const auto& variation = request.settings[Setting::Variation];
+    CourseOutputs outputs(request.settings);
+    const std::string notices = outputs.handOn(course.relaid, now);
+    std::string printed =
+        relayCard(course.laid, course.relaid, variation ? parseVariation(*variation) : std::nullopt, now);
+    if (outputs.cardToStandardOutput()) printed += "\n" + outputs.card();
+    int status = notices.empty() ? 0 : kNotHandedOn;
+    std::fputs(notices.c_str(), stderr);
+    if (!writeAll(STDOUT_FILENO, printed)) {
+        status = failure(std::string("the card could not be written to standard output: ") + std::strerror(errno),
+                         kNotHandedOn);
+    }
+    return status;
+}
+
+}  // namespace
+
+int runRelay(const RelayRequest& request) {
+    prepareStandardStreams();
+    const auto course = typedNumber(request.course);
+    if (!course) return failure(numberProblem("--course", request.course), kUsageErrorStatus);
+    const auto length = request.legLength ? typedNumber(*request.legLength) : std::nullopt;
+    if (request.legLength && !length) return failure(numberProblem("--length", *request.legLength), kUsageErrorStatus);
+    const std::string file = printableForMessage(request.marksFile);
+    RecordedPass pass;
+    try {
+        pass = readMarksFile(request.marksFile);
+    } catch (const MarksFileError& problem) {
+        return failure(file + ": " + problem.what(), kUsageErrorStatus);
+    }
+    ComputationPlatform platform;
+    Console console(platform);
+    RelaidCourse relaid;
+    try {
+        relaid = relayCourse(console, pass, *course, length.value_or(pass.legLength));
+    } catch (const ProgramEnd& end) {
+        return failure(withoutLineBreaks(platform.report()), end.exitStatus);
+    }
+    if (!relaid.laid.placed()) {
+        return failure(file + ": its own course cannot be laid: " + beyondPoleText(relaid.laid), kUsageErrorStatus);
+    }
+    if (!relaid.relaid.placed()) return failure("nothing written: " + beyondPoleText(relaid.relaid), kNotHandedOn);
+    return handOn(request, relaid);
+}
+
+}  // namespace molvekan

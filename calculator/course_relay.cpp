@@ -1,0 +1,22 @@
+#include "calculator/course_relay.h"
+
+#include "calculator/course_handover.h"
+#include "calculator/geometry.h"
+#include "console/single_arithmetic.h"
+
+namespace molvekan {
+namespace {
+
+CourseMarks laidCourse(const SingleArithmetic& math, const MarkPosition& start, const CourseInput& input) {
+    return handedOverCourse(computeMarks(math, start, input), input);
+}
+
+}  // namespace
+
+RelaidCourse relayCourse(Console& console, const RecordedPass& pass, Single course, Single legLength) {
+    const SingleArithmetic math(console);
+    const MarkPosition start{pass.start[0], pass.start[1], pass.start[2], pass.start[3]};
+    return {laidCourse(math, start, {pass.course, pass.legLength}), laidCourse(math, start, {course, legLength})};
+}
+
+}  // namespace molvekan

@@ -1,0 +1,23 @@
+// Laying the course again after a wind shift: the marks of a recorded pass, and those of the same
+// start with a new course and first leg, both computed by the program's own geometry, so that the
+// new marks are to the last bit those of a whole run with the new entries.
+#pragma once
+
+#include "console/single.h"
+#include "platform/course_marks.h"
+#include "platform/recorded_pass.h"
+
+namespace molvekan {
+
+class Console;
+
+struct RelaidCourse {
+    CourseMarks laid;    // the recorded pass, as it was laid
+    CourseMarks relaid;  // the same start, the new course and first leg
+};
+
+// A fault of the arithmetic ends the computation as it ends a run: the console reports the run-time
+// error and throws ProgramEnd with its code.
+RelaidCourse relayCourse(Console& console, const RecordedPass& pass, Single course, Single legLength);
+
+}  // namespace molvekan

@@ -1,0 +1,175 @@
+#include "platform/native/marks_file_reading.h"
+
+#include <fcntl.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "platform/gpx_document.h"
+#include "platform/mark_position.h"
+#include "platform/printable_text.h"
+
+namespace molvekan {
+namespace {
+
+// No network; errors kept in the context instead of printed; no entity substituted, no DTD
+// loaded or validated (those options are left out on purpose).
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+struct Descriptor {
+    int fd;
+    ~Descriptor() { ::close(fd); }
+};
+
+[[noreturn]] void refuse(const std::string& what) { throw MarksFileError(what); }
+
+std::string systemReason() { return std::strerror(errno); }
+
+// O_NONBLOCK: a named pipe given as the file must not hold the program up; it is refused below.
+std::string fileContents(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) refuse("cannot be read: " + systemReason());
+    const Descriptor held{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) refuse("cannot be read: " + systemReason());
+    if (!S_ISREG(st.st_mode)) refuse(S_ISDIR(st.st_mode) ? "is a folder, not a marks file" : "is not a file");
+    std::string contents;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) refuse("cannot be read: " + systemReason());
+        if (got == 0) break;
+        contents.append(buffer, static_cast<std::size_t>(got));
+        if (contents.size() > kLargestMarksFile) refuse("is too large for a marks file (more than 1 MiB)");
+    }
+    return contents;
+}
+
+struct ContextFree {
+    void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
+};
+struct DocumentFree {
+    void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
+};
+using Document = std::unique_ptr<xmlDoc, DocumentFree>;
+
+// An external entity is never loaded, whatever the document declares.
+xmlParserInputPtr noExternalEntity(void*, const xmlChar*, const xmlChar*) { return nullptr; }
+
+std::string firstLine(const char* text) {
+    std::string line = text != nullptr ? text : "";
+    line = line.substr(0, line.find('\n'));
+    return printableForMessage(line);
+}
+
+Document parsed(std::string_view text) {
+    const std::unique_ptr<xmlParserCtxt, ContextFree> context(xmlNewParserCtxt());
+    if (!context) throw std::bad_alloc();
+    context->sax->resolveEntity = noExternalEntity;
+    Document document(
+        xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), nullptr, nullptr, kParseOptions));
+    if (!document || context->wellFormed == 0) {
+        const xmlError* error = xmlCtxtGetLastError(context.get());
+        if (error == nullptr) refuse("is not XML");
+        refuse("is not XML (line " + std::to_string(error->line) + ": " + firstLine(error->message) + ")");
+    }
+    if (document->intSubset != nullptr || document->extSubset != nullptr) {
+        refuse("is no marks file of molvekan: it declares a document type, which a marks file never does");
+    }
+    return document;
+}
+
+bool named(const xmlNode* node, std::string_view name, std::string_view space) {
+    return node != nullptr && node->type == XML_ELEMENT_NODE && node->ns != nullptr &&
+           name == reinterpret_cast<const char*>(node->name) && space == reinterpret_cast<const char*>(node->ns->href);
+}
+
+const xmlNode* child(const xmlNode* parent, std::string_view name, std::string_view space) {
+    for (const xmlNode* node = parent->children; node != nullptr; node = node->next) {
+        if (named(node, name, space)) return node;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> attribute(const xmlNode* node, std::string_view name) {
+    xmlChar* value = xmlGetNoNsProp(node, reinterpret_cast<const xmlChar*>(std::string(name).c_str()));
+    if (value == nullptr) return std::nullopt;
+    std::string text(reinterpret_cast<const char*>(value));
+    xmlFree(value);
+    return text;
+}
+
+// A value as the program writes it: the text of one finite Single, nothing before or after it.
+float singleAttribute(const xmlNode* node, std::string_view name, const std::string& owner) {
+    const auto text = attribute(node, name);
+    if (!text) refuse(owner + " has no " + std::string(name));
+    char* end = nullptr;
+    const float value = std::strtof(text->c_str(), &end);
+    const bool whole = !text->empty() && end == text->c_str() + text->size() && !std::isspace(text->front());
+    if (!whole || !std::isfinite(value)) {
+        refuse(owner + "'s " + std::string(name) + " is no number: \"" + printableForMessage(*text) + "\"");
+    }
+    return value;
+}
+
+const xmlNode* passElement(const xmlNode* root) {
+    const auto creator = attribute(root, "creator");
+    if (creator != "molvekan") {
+        refuse("was not written by molvekan (" +
+               (creator ? "its creator is \"" + printableForMessage(*creator) + "\""
+                        : std::string("it names no creator")) +
+               ")");
+    }
+    const xmlNode* metadata = child(root, "metadata", kGpxNamespace);
+    const xmlNode* extensions = metadata != nullptr ? child(metadata, "extensions", kGpxNamespace) : nullptr;
+    const xmlNode* pass = extensions != nullptr ? child(extensions, kPassElement, kPassNamespace) : nullptr;
+    if (pass == nullptr) refuse("holds no record of its course (written before marks files kept one?)");
+    return pass;
+}
+
+RecordedPass recordOf(const xmlNode* pass) {
+    const xmlNode* start = child(pass, kPassStartElement, kPassNamespace);
+    if (start == nullptr) refuse("has no START in the record of its course");
+    RecordedPass recorded;
+    for (std::size_t i = 0; i < kPassStartValues.size(); ++i)
+        recorded.start[i] = singleAttribute(start, kPassStartValues[i], "its START");
+    recorded.course = singleAttribute(pass, kPassCourse, "its course");
+    recorded.legLength = singleAttribute(pass, kPassLength, "its course");
+    const DegreesMinutes latitude{recorded.start[0], recorded.start[1]};
+    if (!withinPoles(latitude)) {
+        char text[96];
+        std::snprintf(text, sizeof text, "has its START beyond the pole, at latitude %.6g\u00B0",
+                      decimalDegrees(latitude));
+        refuse(text);
+    }
+    return recorded;
+}
+
+}  // namespace
+
+RecordedPass readMarksDocument(std::string_view document) {
+    if (document.empty()) refuse("is empty");
+    if (document.size() > kLargestMarksFile) refuse("is too large for a marks file (more than 1 MiB)");
+    const Document parsedDocument = parsed(document);
+    const xmlNode* root = xmlDocGetRootElement(parsedDocument.get());
+    if (root == nullptr) refuse("is not XML (it holds no element)");
+    if (std::string_view(reinterpret_cast<const char*>(root->name)) != "gpx") {
+        refuse("is not GPX (its root element is <" + printableForMessage(reinterpret_cast<const char*>(root->name)) +
+               ">)");
+    }
+    if (!named(root, "gpx", kGpxNamespace)) refuse("is not GPX 1.1 (its root element is not in the GPX 1.1 namespace)");
+    return recordOf(passElement(root));
+}
+
+RecordedPass readMarksFile(const std::string& path) { return readMarksDocument(fileContents(path)); }
+
+}  // namespace molvekan

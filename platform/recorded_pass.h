@@ -1,0 +1,22 @@
+// The entries of one pass as the program records them with its marks: the start exactly as it was
+// typed (four Singles: degrees and minutes of latitude and longitude, neither reduced), the course
+// and the first leg. From these the program's own computation lays the very same marks again, or
+// the course anew for another course and length from the same start.
+#pragma once
+
+#include <array>
+
+#include "platform/course_marks.h"
+
+namespace molvekan {
+
+struct RecordedPass {
+    std::array<float, 4> start{};  // latitude degrees and minutes, longitude degrees and minutes
+    float course = 0;              // degrees true, as entered
+    float legLength = 0;           // sea miles, as entered
+};
+
+// The entries the marks were computed from; each value is a Single held in a double, so none is lost.
+RecordedPass recordedPass(const CourseMarks& marks);
+
+}  // namespace molvekan

@@ -1,0 +1,38 @@
+// The re-lay card, for moving the marks after a wind shift: German UTF-8 text like the mark-laying
+// card. The entries (the start as entered, the course and first leg before and after), each mark's
+// old and new position, the move of each mark boat from the old position to the new one and the
+// new ranges and bearings from the start (on the WGS84 ellipsoid, as a GPS shows them), and the
+// course board of the new first leg: its bearing (magnetic with a variation, else true, and the
+// card says so), the green triangle or red rectangle of a turn to starboard or port (the shorter way
+// round; no sign for less than half a degree), and "+" or "−" for a longer or shorter leg.
+// Pure: the caller gives the time.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/course_marks.h"
+
+namespace molvekan {
+
+// The name a page offers the re-lay card under for download.
+inline constexpr std::string_view kRelayCardDownloadName = "molvekan-verlegen.txt";
+
+// The signs of the course board (rule 33 of the racing rules).
+enum class TurnSign { None, Starboard, Port };    // green triangle, red rectangle
+enum class LengthSign { None, Longer, Shorter };  // "+", "−"
+
+// The turn from one course to another the shorter way round, in degrees: more than -180 up to
+// 180, positive to starboard (clockwise). Courses are taken as entered, any size.
+double courseTurn(double oldCourse, double newCourse);
+// Starboard or port for a turn of half a degree or more; exactly 180 counts as starboard.
+TurnSign turnSign(double oldCourse, double newCourse);
+LengthSign lengthSign(double oldLength, double newLength);
+
+// Both courses must be placed. variationEast: degrees east (west negative), or nothing.
+std::string relayCard(const CourseMarks& laid, const CourseMarks& relaid, std::optional<double> variationEast,
+                      std::chrono::sys_seconds writtenAt);
+
+}  // namespace molvekan

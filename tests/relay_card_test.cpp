@@ -1,0 +1,128 @@
+// The re-lay card: the course board's signs for the turns and lengths a race officer meets (the
+// shorter way round, across north and south, no sign for less than half a degree, courses as
+// entered beyond 360), and the card's text for one wind shift: old and new positions side by side,
+// the moves, the new ranges from the start and the board, magnetic with a variation and true
+// (said so) without one.
+#include <gtest/gtest.h>
+
+#include "platform/relay_card.h"
+
+namespace molvekan::testing {
+namespace {
+
+const std::chrono::sys_seconds kTime{std::chrono::seconds{1750000000}};
+
+struct BoardCase {
+    double oldCourse;
+    double newCourse;
+    double turn;
+    TurnSign sign;
+};
+
+class CourseBoardTurnTest : public ::testing::TestWithParam<BoardCase> {};
+
+TEST_P(CourseBoardTurnTest, TurnsTheShorterWayRound) {
+    EXPECT_DOUBLE_EQ(courseTurn(GetParam().oldCourse, GetParam().newCourse), GetParam().turn);
+    EXPECT_EQ(turnSign(GetParam().oldCourse, GetParam().newCourse), GetParam().sign);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, CourseBoardTurnTest,
+    ::testing::Values(BoardCase{0, 20, 20, TurnSign::Starboard}, BoardCase{0, 340, -20, TurnSign::Port},
+                      BoardCase{350, 10, 20, TurnSign::Starboard}, BoardCase{10, 350, -20, TurnSign::Port},
+                      BoardCase{225, 180, -45, TurnSign::Port}, BoardCase{170, 190, 20, TurnSign::Starboard},
+                      BoardCase{0, 0.25, 0.25, TurnSign::None}, BoardCase{0, -0.25, -0.25, TurnSign::None},
+                      BoardCase{0, 0.5, 0.5, TurnSign::Starboard}, BoardCase{0, -0.5, -0.5, TurnSign::Port},
+                      BoardCase{90, 270, 180, TurnSign::Starboard}, BoardCase{270, 90, 180, TurnSign::Starboard},
+                      BoardCase{720, 20, 20, TurnSign::Starboard}, BoardCase{-10, 375, 25, TurnSign::Starboard},
+                      BoardCase{0, 360, 0, TurnSign::None}));
+
+TEST(CourseBoardTest, SignsTheLengthByItsChange) {
+    EXPECT_EQ(lengthSign(0.8, 1.0), LengthSign::Longer);
+    EXPECT_EQ(lengthSign(1.0, 0.8), LengthSign::Shorter);
+    EXPECT_EQ(lengthSign(1.0, 1.0), LengthSign::None);
+}
+
+// The first worked example, turned 20 degrees to starboard on a longer first leg; the stored
+// positions of both passes as the program computes them.
+CourseMarks laid() {
+    return courseMarks(
+        {{{{54, 0}, {10, 0}}, {{54, 1}, {10, 0}}, {{54, 0.75f}, {9, 59.263f}}, {{54, 0.25f}, {9, 59.263f}}}}, 0, 1);
+}
+
+CourseMarks relaid() {
+    return courseMarks({{{{54, 0}, {10, 0}},
+                         {{54, 1.1276f}, {10, 0.6996f}},
+                         {{54, 0.9566f}, {9, 59.8937f}},
+                         {{54, 0.4393f}, {9, 59.6747f}}}},
+                       20, 1.2f);
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        out.push_back(text.substr(at, end - at));
+    return out;
+}
+
+TEST(RelayCardTest, ShowsOldAndNewPositionsTheMovesTheNewRangesAndTheBoard) {
+    const std::string card = relayCard(laid(), relaid(), -3.5, kTime);
+    const std::vector<std::string> expected{
+        "Bahnmarken verlegen, Olympisches Trapez",
+        "molvekan, 2025-06-15 15:06:40 UTC",
+        "",
+        "Eingabe",
+        "  Start (0)               Breite 54° 0'  Länge 10° 0'",
+        "  Kurs von (0) nach (1)   0° → 20°",
+        "  Länge von (0) nach (1)  1 sm → 1.2 sm",
+        "  Missweisung             3.5° W",
+        "",
+        "Positionen (WGS84)",
+        "          alt                            neu",
+        "  START   54° 00.00' N   010° 00.00' E   bleibt",
+        "  MARK1   54° 01.00' N   010° 00.00' E   54° 01.13' N   010° 00.70' E",
+        "  MARK2   54° 00.75' N   009° 59.26' E   54° 00.96' N   009° 59.89' E",
+        "  MARK3   54° 00.25' N   009° 59.26' E   54° 00.44' N   009° 59.67' E",
+        "",
+    };
+    const std::vector<std::string> got = lines(card);
+    ASSERT_GE(got.size(), expected.size()) << card;
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(got[i], expected[i]) << card;
+    for (const char* part :
+         {"\nVersetzen            rw      mw       sm        m\n  MARK1          ",
+          "\nVom Start            rw      mw       sm        m\n  START → MARK1  020.1°  023.6°     1.20     2227\n",
+          "\nKurstafel\n  Kurs zur Marke 1        024° mw\n"
+          "  Kursänderung            grünes Dreieck: 20.0° nach Steuerbord\n"
+          "  Länge                   + (länger: 1.2 sm statt 1 sm)\n",
+          "\nrw rechtweisend, mw missweisend, sm Seemeilen, m Meter\n"}) {
+        EXPECT_NE(card.find(part), std::string::npos) << part << "\n" << card;
+    }
+}
+
+TEST(RelayCardTest, GivesTheBoardsBearingTrueAndSaysSoWithoutAVariation) {
+    const std::string card = relayCard(relaid(), laid(), std::nullopt, kTime);
+    for (const char* part :
+         {"  Kurs zur Marke 1        000° rw (rechtweisend: keine Missweisung angegeben)\n",
+          "  Kursänderung            rotes Rechteck: 20.0° nach Backbord\n",
+          "  Länge                   − (kürzer: 1 sm statt 1.2 sm)\n", "\nrw rechtweisend, sm Seemeilen, m Meter\n"}) {
+        EXPECT_NE(card.find(part), std::string::npos) << part << "\n" << card;
+    }
+    EXPECT_EQ(card.find(" mw"), std::string::npos) << card;
+}
+
+TEST(RelayCardTest, NamesNoSignForAnUnchangedCourseAndLengthAndNoBearingForALegOfNoLength) {
+    CourseMarks same = laid();
+    same.course = 0.25;
+    const std::string card = relayCard(laid(), same, std::nullopt, kTime);
+    EXPECT_NE(card.find("  Kursänderung            kein Zeichen (0.2°, unter 0.5°)\n"), std::string::npos) << card;
+    EXPECT_NE(card.find("  Länge                   kein Zeichen (gleich lang: 1 sm)\n"), std::string::npos) << card;
+    const CourseMarks none =
+        courseMarks({{{{54, 0}, {10, 0}}, {{54, 0}, {10, 0}}, {{54, 0}, {10, 0}}, {{54, 0}, {10, 0}}}}, 0, 0);
+    const std::string zero = relayCard(laid(), none, std::nullopt, kTime);
+    EXPECT_NE(zero.find("  Kurs zur Marke 1        – (erster Schenkel ohne Länge)\n"), std::string::npos) << zero;
+    EXPECT_NE(zero.find("  MARK1          180.0°     1.00     1855\n"), std::string::npos) << zero;
+}
+
+}  // namespace
+}  // namespace molvekan::testing

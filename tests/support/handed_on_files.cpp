@@ -1,0 +1,58 @@
+#include "tests/support/handed_on_files.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <regex>
+#include <sstream>
+
+#include "tests/support/program_runner.h"
+
+namespace molvekan::testing {
+
+std::map<std::string, std::pair<std::string, std::string>> gpxWaypoints(const std::filesystem::path& file, bool route) {
+    std::vector<std::string> command{"gpsbabel"};
+    if (route) command.push_back("-r");
+    for (const std::string argument : {"-i", "gpx", "-f", file.c_str(), "-o", "unicsv", "-F", "-"})
+        command.push_back(argument);
+    const ToolRun tool = runTool(command);
+    EXPECT_EQ(tool.exitStatus, 0) << tool.standardError;
+    static const std::regex row(R"re(\d+,(-?\d+\.\d+),(-?\d+\.\d+),"(\w+)".*)re");
+    std::map<std::string, std::pair<std::string, std::string>> points;
+    std::stringstream lines(tool.standardOutput);
+    std::string line;
+    std::smatch m;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (std::regex_match(line, m, row)) points[m[3]] = {m[1], m[2]};
+    }
+    return points;
+}
+
+std::string withoutTime(std::string text) {
+    static const std::regex time("<time>[^<]*</time>|\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC");
+    return std::regex_replace(text, time, "");
+}
+
+std::vector<SolvedLine> geodSolveInverse(const std::vector<std::array<std::string, 4>>& lines) {
+    std::string input;
+    for (const auto& line : lines) input += line[0] + " " + line[1] + " " + line[2] + " " + line[3] + "\n";
+    const ToolRun solve = runTool({"GeodSolve", "-i", "-p", "6"}, input);
+    EXPECT_EQ(solve.exitStatus, 0) << solve.standardError;
+    std::stringstream answers(solve.standardOutput);
+    std::vector<SolvedLine> solved;
+    double azimuth = 0;
+    double finalAzimuth = 0;
+    double metres = 0;
+    while (answers >> azimuth >> finalAzimuth >> metres) solved.push_back({azimuth, metres});
+    EXPECT_EQ(solved.size(), lines.size()) << solve.standardOutput;
+    return solved;
+}
+
+double angleApart(double a, double b) {
+    const double d = std::fmod(std::fabs(a - b), 360);
+    return std::min(d, 360 - d);
+}
+
+}  // namespace molvekan::testing
