@@ -16,17 +16,7 @@ constexpr double kSmallestPlain = 1e-4;
 
 bool readsBack(const char* text, float single) { return std::strtof(text, nullptr) == single; }
 
-std::string magnitudeText(double value) {
-    const double magnitude = std::fabs(value);
-    const auto single = static_cast<float>(magnitude);
-    const bool plain = magnitude == 0 || (magnitude >= kSmallestPlain && magnitude < kLargestPlain);
-    char text[64];
-    for (int digits = plain ? 0 : 1; digits <= kMostDigits + 4; ++digits) {
-        std::snprintf(text, sizeof text, plain ? "%.*f" : "%.*g", digits, magnitude);
-        if (readsBack(text, single)) break;
-    }
-    return text;
-}
+std::string magnitudeText(double value) { return singleText(static_cast<float>(std::fabs(value))); }
 
 }  // namespace
 
@@ -34,9 +24,27 @@ std::string enteredNumber(double value) { return (std::signbit(value) ? kMinus :
 
 std::string signedEnteredNumber(double value) { return (std::signbit(value) ? kMinus : "+") + magnitudeText(value); }
 
+// More digits never read back worse (the nearest text of more digits is at least as near), so the
+// fewest that do are found by halving; the most always do.
 std::string singleText(float value) {
-    std::string text = std::signbit(value) ? "-" : "";
-    return text += magnitudeText(value);
+    const double magnitude = std::fabs(value);
+    const bool plain = magnitude == 0 || (magnitude >= kSmallestPlain && magnitude < kLargestPlain);
+    const auto text = [&](int digits) {
+        char written[64];
+        std::snprintf(written, sizeof written, plain ? "%.*f" : "%.*g", digits, static_cast<double>(value));
+        return std::string(written);
+    };
+    int fewest = plain ? 0 : 1;
+    int enough = kMostDigits + (plain ? 4 : 0);
+    while (fewest < enough) {
+        const int middle = (fewest + enough) / 2;
+        if (readsBack(text(middle).c_str(), value)) {
+            enough = middle;
+        } else {
+            fewest = middle + 1;
+        }
+    }
+    return text(enough);
 }
 
 }  // namespace molvekan

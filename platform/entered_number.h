@@ -14,7 +14,8 @@ std::string enteredNumber(double value);
 std::string signedEnteredNumber(double value);
 
 // The shortest text that strtof reads back as exactly this value, with a hyphen for the sign
-// ("-5", "0.8", "-0"); the value must be finite.
+// ("-5", "0.8", "-0", "1e+20"): plain decimals from 0.0001 up to 1e9, else with an exponent. The
+// value must be finite.
 std::string singleText(float value);
 
 }  // namespace molvekan

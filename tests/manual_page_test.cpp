@@ -47,5 +47,13 @@ TEST(ManualPageTest, NamesEverySettingsOptionAndVariableAsHelpDoes) {
     }
 }
 
+TEST(ManualPageTest, DocumentsTheRelayCommandAndItsOptions) {
+    const std::string page = renderedPage();
+    for (const char* named : {"molvekan relay --from=marks.gpx --course=degrees [--length=sea-miles]",
+                              "Laying the course again", "relay: a new mark lies beyond a pole"}) {
+        EXPECT_NE(page.find(named), std::string::npos) << named << " is not in docs/molvekan.1";
+    }
+}
+
 }  // namespace
 }  // namespace molvekan::testing
