@@ -42,7 +42,11 @@ if(SDL2_FOUND)
   list(REMOVE_ITEM WINDOW_SOURCES ${PROJECT_SOURCE_DIR}/platform/window/window_opening.cpp)
   add_library(molvekan_window STATIC ${WINDOW_SOURCES})
   set_target_properties(molvekan_window PROPERTIES POSITION_INDEPENDENT_CODE ON)
-  target_link_libraries(molvekan_window PUBLIC molvekan_platform molvekan_posix SDL2::SDL2)
+  # Xlib's headers too: the window guards its connection to the X server (x_connection.h) through
+  # the Xlib that SDL loads, so that nothing but SDL2 is needed to load the module.
+  find_package(X11 REQUIRED)
+  target_link_libraries(molvekan_window PUBLIC molvekan_platform molvekan_posix SDL2::SDL2 PRIVATE ${CMAKE_DL_LIBS})
+  target_include_directories(molvekan_window PRIVATE ${X11_INCLUDE_DIR})
   add_library(molvekan_window_module MODULE platform/window/window_opening.cpp)
   target_link_libraries(molvekan_window_module PRIVATE molvekan_window)
   target_link_options(molvekan_window_module PRIVATE -Wl,--exclude-libs,ALL)

@@ -8,7 +8,7 @@
 #     web/) includes the shared part, posix/ (the web page excepted) and itself, never another
 #     display; native/ puts the platform together and may include every folder but web/;
 #   - each system header of terminals, SDL, PNG, zlib and Emscripten is included only in the
-#     folder whose job it is: terminal/ (termios, ioctl, terminfo), window/ (SDL), native/ (PNG,
+#     folder whose job it is: terminal/ (termios, ioctl, terminfo), window/ (SDL, Xlib), native/ (PNG,
 #     zlib, GeographicLib, libxml2), web/ (Emscripten).
 # tests/, bench/, fuzz/ and tools/ may include anything. Usage: check-layers.sh [project root]
 # Exit status 0 when every include keeps to the layers, 1 otherwise.
@@ -40,7 +40,7 @@ system_header_home() {
     case "$1" in
         termios.h | sys/termios.h | sys/ioctl.h | term.h | termcap.h | curses.h | ncurses.h | ncurses/* | pty.h | \
             unibilium.h) echo terminal ;;
-        SDL*.h | SDL2/*) echo window ;;
+        SDL*.h | SDL2/* | X11/*) echo window ;;
         png.h | pngconf.h | zlib.h | zconf.h | GeographicLib/* | libxml/*) echo native ;;
         emscripten.h | emscripten/*) echo web ;;
         *) echo "" ;;

@@ -6,8 +6,9 @@
 # As root it installs what is missing; otherwise it prints the one line to run and fails.
 set -euo pipefail
 
-run_packages=(build-essential cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libgeographiclib-dev libncurses-dev
-              libxml2-dev console-data)
+# The window display builds on SDL2 and Xlib's headers (libx11-dev), whose handlers it installs.
+run_packages=(build-essential cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libx11-dev libgeographiclib-dev
+              libncurses-dev libxml2-dev console-data)
 # The web page: Debian's emscripten with the Node packages its tools load, Python for the font, and
 # npm for the geodesic library it embeds.
 web_packages=(cmake make console-data emscripten nodejs node-acorn python3 npm)

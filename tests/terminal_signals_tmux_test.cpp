@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -152,7 +154,40 @@ TEST_F(TerminalTmuxTest, CtrlZTypedAtAPromptIsACharacterOfTheLine) {
     EXPECT_TRUE(run.pane().alternateScreen);
 }
 
-class StopSignalTest : public TerminalTmuxTest, public ::testing::WithParamInterface<int> {};
+// Runs stopped and brought back with `fg`.
+class StopTest : public TerminalTmuxTest {
+protected:
+    static void expectTheScreenGivenBack(const TmuxRun& run);
+    static void continueAndBreakTheRun(const TmuxRun& run);
+};
+
+class StopSignalTest : public StopTest, public ::testing::WithParamInterface<int> {};
+
+// While the job is stopped the shell has its screen back: the main screen, the cursor shown.
+void StopTest::expectTheScreenGivenBack(const TmuxRun& run) {
+    EXPECT_TRUE(run.waitUntil([&] {
+        const TmuxRun::PaneState p = run.pane();
+        return !p.alternateScreen && p.cursorVisible;
+    })) << run.dump();
+}
+
+// Brought back with `fg` while the first entry holds "5": the whole picture is drawn again with
+// the line as it was, the entry goes on, and a break ends the run with the terminal put back.
+void StopTest::continueAndBreakTheRun(const TmuxRun& run) {
+    run.continueInForeground();
+    ASSERT_TRUE(run.waitForPrompt(23, 47)) << run.dump();
+    EXPECT_TRUE(run.pane().alternateScreen);
+    EXPECT_EQ(run.cells(2, 38, 80), "╔═════════════════════════════════════════╗") << run.dump();
+    EXPECT_EQ(run.cells(23, 40, 48), "(0) ? 5_ ");
+    run.type("4");  // raw again: the key reaches the line at once, unechoed
+    run.press("Enter");
+    EXPECT_TRUE(run.waitForCells(23, 44, "  54 °")) << "the value echoed through its template" << run.dump();
+    ASSERT_TRUE(run.waitForPrompt(23, 52)) << run.dump();
+    run.press("C-c");
+    ASSERT_TRUE(run.pressUntilExit("x")) << run.dump();
+    EXPECT_EQ(run.exitStatus(), 0) << "ended by the break, not by a crash";
+    expectTerminalPutBack(run);
+}
 
 // Stopped from outside, the program gives the shell its terminal back as at an end; brought back
 // with `fg`, it draws the whole picture again and goes on with the line it was editing.
@@ -168,24 +203,51 @@ TEST_P(StopSignalTest, PutsTheTerminalBackThenAContinueDrawsThePictureAgain) {
 
     ASSERT_EQ(run.stopStatus(), 128 + signal) << "the shell saw the job stop" << run.dump();
     EXPECT_EQ(run.sttyStopped(), run.sttyBefore());
-    EXPECT_TRUE(run.waitUntil([&] {
-        const TmuxRun::PaneState p = run.pane();
-        return !p.alternateScreen && p.cursorVisible;
-    })) << run.dump();
+    expectTheScreenGivenBack(run);
+    continueAndBreakTheRun(run);
+}
 
-    run.continueInForeground();
-    ASSERT_TRUE(run.waitForPrompt(23, 47)) << run.dump();
-    EXPECT_TRUE(run.pane().alternateScreen);
-    EXPECT_EQ(run.cells(2, 38, 80), "╔═════════════════════════════════════════╗") << run.dump();
-    EXPECT_EQ(run.cells(23, 40, 48), "(0) ? 5_ ");
-    run.type("4");  // raw again: the key reaches the line at once, unechoed
-    run.press("Enter");
-    EXPECT_TRUE(run.waitForCells(23, 44, "  54 °")) << "the value echoed through its template" << run.dump();
-    ASSERT_TRUE(run.waitForPrompt(23, 52)) << run.dump();
-    run.press("C-c");
-    ASSERT_TRUE(run.pressUntilExit("x")) << run.dump();
-    EXPECT_EQ(run.exitStatus(), 0);
-    expectTerminalPutBack(run);
+// A number of repetitions from the environment, for the long runs made by hand.
+int repetitions(const char* variable, int otherwise) {
+    const char* given = std::getenv(variable);
+    return given != nullptr && *given != '\0' ? std::atoi(given) : otherwise;
+}
+
+// The state letter of a process as /proc shows it: 'T' while it is stopped.
+char processState(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto afterName = line.rfind(") ");
+    return afterName == std::string::npos ? '?' : line[afterName + 2];
+}
+
+// Stops and continues sent in a burst (as by a script, or a user at the keys of two terminals)
+// never nest or crash the program: after 200 pairs and a last stop, the job is stopped with the
+// terminal given back, and `fg` brings the run back whole. MOLVEKAN_STOP_RUNS and
+// MOLVEKAN_STOP_PAIRS make the runs more and longer.
+TEST_F(StopTest, ABurstOfStopsAndContinuesThenAStopAndFgLeaveTheRunWhole) {
+    const int runs = repetitions("MOLVEKAN_STOP_RUNS", 2);
+    const int pairs = repetitions("MOLVEKAN_STOP_PAIRS", 200);
+    for (int round = 0; round < runs; ++round) {
+        SCOPED_TRACE("run " + std::to_string(round));
+        RunSetup setup;
+        setup.jobControl = true;
+        TmuxRun run(setup);
+        ASSERT_TRUE(run.waitForPrompt(23, 46)) << run.dump();
+        run.type("5");
+        ASSERT_TRUE(run.waitForPrompt(23, 47)) << run.dump();
+        const pid_t pid = run.programPid();
+        for (int pair = 0; pair < pairs; ++pair) {
+            ::kill(pid, SIGTSTP);
+            ::kill(pid, SIGCONT);
+        }
+        ASSERT_EQ(::kill(pid, SIGTSTP), 0);
+        ASSERT_EQ(run.stopStatus(), 128 + SIGTSTP) << "the shell saw the job stop" << run.dump();
+        ASSERT_TRUE(run.waitUntil([&] { return processState(pid) == 'T'; })) << "stopped by the last stop";
+        expectTheScreenGivenBack(run);
+        continueAndBreakTheRun(run);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(StopSignals, StopSignalTest, ::testing::Values(SIGTSTP, SIGTTIN, SIGTTOU),

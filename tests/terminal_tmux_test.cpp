@@ -107,6 +107,32 @@ TEST_F(TerminalTmuxTest, AMarksFileNoticeWaitsUntilTheTerminalIsPutBack) {
     expectTerminalPutBack(run);
 }
 
+class EndingSignalNoticeTest : public TerminalTmuxTest, public ::testing::WithParamInterface<int> {};
+
+// Ended by a signal at the closing prompt, the run still gives the notice, once, once the terminal
+// is put back.
+TEST_P(EndingSignalNoticeTest, GivesTheMarksFileNoticeOnceTheTerminalIsPutBack) {
+    TmuxRun run(RunSetup{80, 30, "COLORTERM= MOLVEKAN_MARKS=/nonexistent/marks.gpx", ""});
+    enterAll(run, kWorkedExamples[0].entries);
+    run.type("j");
+    run.press("Enter");
+    ASSERT_TRUE(run.waitForPrompt(kClosingPrompt.row, kClosingPrompt.column)) << run.dump();
+    ASSERT_EQ(::kill(run.programPid(), GetParam()), 0);
+    ASSERT_TRUE(run.waitForExit()) << run.dump();
+    EXPECT_EQ(run.exitStatus(), 128 + GetParam());
+    EXPECT_TRUE(run.waitForCells(1, 1, "molvekan: MOLVEKAN_MARKS: no file written: cannot create a file in its folder"))
+        << run.dump();
+    const std::vector<std::string> after = run.screen();
+    EXPECT_EQ(std::count_if(after.begin(), after.end(),
+                            [](const std::string& r) { return r.find("MOLVEKAN_MARKS") != std::string::npos; }),
+              1)
+        << run.dump();
+    expectTerminalPutBack(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalNoticeTest, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const auto& info) { return std::string(info.param == SIGTERM ? "Sigterm" : "Sighup"); });
+
 TEST_F(TerminalTmuxTest, TheTerminalsEditingKeysEditTheLineAsTheKeyTableSays) {
     TmuxRun run(RunSetup{});
     ASSERT_TRUE(run.waitForPrompt(23, 46)) << run.dump();

@@ -210,6 +210,7 @@ public:
         keysPipe_ = -1;
     }
     bool requestClose() const { return sendCloseRequest(x_.display(), std::stoul(window_)); }
+    void loseTheXServer() { x_.kill(); }
 
     // The window's picture as import takes it, as it is and sampled (never scaled) to 640x480.
     fs::path shoot(const std::string& name) const {
@@ -390,12 +391,55 @@ std::unique_ptr<WindowRun> runWaitingAtAField(bool piped) {
     return nullptr;
 }
 
+// A number of repetitions from the environment, for the long runs made by hand.
+int repetitions(const char* variable, int otherwise) {
+    const char* given = std::getenv(variable);
+    return given != nullptr && *given != '\0' ? std::atoi(given) : otherwise;
+}
+
+// Every close ends with status 0: no X error that comes of the window going (a request about a
+// window SDL has just destroyed) may end the process. MOLVEKAN_WINDOW_CLOSES runs more of them.
 TEST_P(WindowWaitTest, ClosingTheWindowEndsTheRunAsABreakDoes) {
-    const auto run = runWaitingAtAField(GetParam().piped);
-    ASSERT_TRUE(run);
-    ASSERT_TRUE(run->requestClose());
-    EXPECT_TRUE(exitedWith(run->program().waitForEnd(20s), 0)) << run->program().standardError();
-    EXPECT_EQ(run->visibleWindow(), "");
+    const int closes = repetitions("MOLVEKAN_WINDOW_CLOSES", 3);
+    for (int close = 0; close < closes; ++close) {
+        SCOPED_TRACE("close " + std::to_string(close));
+        const auto run = runWaitingAtAField(GetParam().piped);
+        ASSERT_TRUE(run);
+        ASSERT_TRUE(run->requestClose());
+        EXPECT_TRUE(exitedWith(run->program().waitForEnd(20s), 0)) << run->program().standardError();
+        EXPECT_EQ(run->program().standardError(), "");
+        EXPECT_EQ(run->visibleWindow(), "");
+    }
+}
+
+// The X server going away in the middle of the run ends it with one line of the program's own
+// (none of Xlib's) and exit status 255. MOLVEKAN_X_LOSSES runs more of them.
+TEST_P(WindowWaitTest, LosingTheXServerEndsTheRunWithOneLineAndStatus255) {
+    const int losses = repetitions("MOLVEKAN_X_LOSSES", 2);
+    for (int loss = 0; loss < losses; ++loss) {
+        SCOPED_TRACE("loss " + std::to_string(loss));
+        const auto run = runWaitingAtAField(GetParam().piped);
+        ASSERT_TRUE(run);
+        run->loseTheXServer();
+        EXPECT_TRUE(exitedWith(run->program().waitForEnd(20s), 255)) << run->program().standardError();
+        EXPECT_EQ(run->program().standardError(),
+                  "\nmolvekan: lost the window: the connection to its X server broke off\n");
+    }
+}
+
+// A notice held for the end (a marks file that could not be written) is given when the X server
+// goes away, once, before the program's line.
+TEST(WindowTest, ANoticeHeldForTheEndIsGivenWhenTheXServerGoesAway) {
+    WindowRun run(
+        {.pipedKeys = true, .snapshots = true, .environment = {{"MOLVEKAN_MARKS", "/nonexistent/marks.gpx"}}});
+    run.pipeKeys(joinedLines({kFirstExample.begin(), kFirstExample.end() - 1}));
+    ASSERT_TRUE(run.waitForWindow()) << run.program().standardError();
+    ASSERT_TRUE(run.snapshotText(8)) << "the closing prompt waits";
+    run.loseTheXServer();
+    EXPECT_TRUE(exitedWith(run.program().waitForEnd(20s), 255)) << run.program().standardError();
+    EXPECT_EQ(run.program().standardError(),
+              "molvekan: MOLVEKAN_MARKS: no file written: cannot create a file in its folder: No such file or "
+              "directory\n\nmolvekan: lost the window: the connection to its X server broke off\n");
 }
 
 // Over a long wait a program asleep in the event wait spends next to nothing, while one that

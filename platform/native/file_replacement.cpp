@@ -1,7 +1,6 @@
 #include "platform/native/file_replacement.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <optional>
 #include <random>
 
+#include "platform/posix/blocked_signals.h"
 #include "platform/posix/write_all.h"
 
 namespace molvekan {
@@ -40,28 +40,11 @@ std::string freshName(const std::string& folder, std::random_device& entropy) {
     return folder + "/" + name;
 }
 
-// Every signal held back while it lives: the few steps in which the fresh file has a name of its
-// own run whole, so that a signal ending the run meanwhile (it takes effect right after) cannot
-// leave that name behind.
-class HeldSignals {
-public:
-    HeldSignals() {
-        sigset_t all;
-        sigfillset(&all);
-        ::sigprocmask(SIG_BLOCK, &all, &before_);
-    }
-    ~HeldSignals() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
-    HeldSignals(const HeldSignals&) = delete;
-    HeldSignals& operator=(const HeldSignals&) = delete;
-
-private:
-    sigset_t before_{};
-};
-
 // The fresh file in the target's folder. Where the file system has them it is an unnamed file
 // (O_TMPFILE), which nothing can see and which vanishes with the process however it ends; it gets
-// a name only to be renamed over the target at once. Elsewhere it has a name from the start, and
-// the signals are held while it exists.
+// a name only to be renamed over the target at once. Elsewhere it has a name from the start.
+// While it has a name of its own every signal is held back, so that a signal ending the run then
+// takes effect only once the name is gone (renamed or removed) and cannot leave it behind.
 class FreshFile {
 public:
     explicit FreshFile(const std::string& folder) : folder_(folder) {
@@ -134,8 +117,8 @@ private:
 
     std::string folder_;
     int fd_ = -1;
-    std::string name_;  // while the fresh file has a name of its own
-    std::optional<HeldSignals> held_;
+    std::string name_;
+    std::optional<BlockedSignals> held_;  // while the fresh file has a name of its own
 };
 
 // The rename itself reaches the disk only with its folder; the file is in place either way.

@@ -13,6 +13,7 @@
 #include "platform/native/stdin_key_source.h"
 #include "platform/native/system_platform.h"
 #include "platform/native/window_module.h"
+#include "platform/posix/held_notices.h"
 #include "platform/terminal/terminal_capabilities.h"
 #include "platform/terminal/terminal_display.h"
 
@@ -70,37 +71,45 @@ OpenedWindow windowIfWanted(std::optional<DisplayKind> requested, const Font& fo
                             const Appearance& appearance) {
     const bool asked = requested == DisplayKind::Window;
     if (!asked && (requested || !graphicalSession())) return {};
-    OpenedWindow opened = loadWindowDisplay(
-        font, WindowSettings{!inputRedirected, !isRedirected(STDOUT_FILENO), appearance.palette, appearance.scaleRule});
+    OpenedWindow opened =
+        loadWindowDisplay(font, WindowSettings{!inputRedirected, !isRedirected(STDOUT_FILENO), appearance.palette,
+                                               appearance.scaleRule, &held_notices::takeHeld});
     if (opened.display) return opened;
     if (asked) throw StartupFailure("cannot show the window: " + opened.whyNot);
     std::fprintf(stderr, "molvekan: no window (%s)\n", opened.whyNot.c_str());
     return {};
 }
 
+// A display, and the wait for keys piped into standard input that keeps it live (none: poll alone).
+struct ChosenDisplay {
+    std::unique_ptr<Display> display;
+    InputWait* inputWait = nullptr;
+};
+
 // The picture goes to the controlling terminal. Without one, a run that did not ask for the
 // terminal by name is headless; one that did cannot start.
-std::unique_ptr<Display> makeTerminalDisplay(const Font& font, bool inputRedirected, bool askedByName,
-                                             const Palette& palette) {
+ChosenDisplay makeTerminalDisplay(const Font& font, bool inputRedirected, bool askedByName, const Palette& palette) {
     try {
-        return std::make_unique<TerminalDisplay>(font, !inputRedirected, palette);
+        auto terminal = std::make_unique<TerminalDisplay>(font, !inputRedirected, palette);
+        InputWait* wait = terminal.get();
+        return {std::move(terminal), wait};
     } catch (const TerminalUnsuitable& e) {
         throw StartupFailure(e.what());
     } catch (const TerminalUnavailable& e) {
         if (askedByName) throw StartupFailure(std::string("the terminal display: ") + e.what());
-        return std::make_unique<HeadlessDisplay>();
+        return {std::make_unique<HeadlessDisplay>()};
     }
 }
 
-std::unique_ptr<Display> makeDisplay(std::optional<DisplayKind> requested, const Font& font, bool inputRedirected,
-                                     const Appearance& appearance) {
+ChosenDisplay makeDisplay(std::optional<DisplayKind> requested, const Font& font, bool inputRedirected,
+                          const Appearance& appearance) {
     switch (requested.value_or(displayWithoutWindow())) {
         case DisplayKind::Terminal:
             return makeTerminalDisplay(font, inputRedirected, requested.has_value(), *appearance.palette);
-        case DisplayKind::Headless: return std::make_unique<HeadlessDisplay>();
+        case DisplayKind::Headless: return {std::make_unique<HeadlessDisplay>()};
         case DisplayKind::Window: break;  // opened by windowIfWanted
     }
-    return nullptr;
+    return {};
 }
 
 }  // namespace
@@ -120,12 +129,12 @@ std::unique_ptr<Platform> createPlatform(const Settings& settings) {
     const bool inputRedirected = isRedirected(STDIN_FILENO);
     const Appearance appearance = appearanceOf(settings);
     OpenedWindow window = windowIfWanted(requested, font, inputRedirected, appearance);
-    std::unique_ptr<Display> display =
-        window.display ? std::move(window.display) : makeDisplay(requested, font, inputRedirected, appearance);
+    ChosenDisplay chosen = window.display ? ChosenDisplay{std::move(window.display), window.inputWait}
+                                          : makeDisplay(requested, font, inputRedirected, appearance);
     std::unique_ptr<KeySource> keys;
-    if (display->keyboard() == nullptr || inputRedirected)
-        keys = std::make_unique<StdinKeySource>(STDIN_FILENO, window.inputWait);
-    return std::make_unique<SystemPlatform>(font, std::move(display), std::move(keys), std::move(snapshots),
+    if (chosen.display->keyboard() == nullptr || inputRedirected)
+        keys = std::make_unique<StdinKeySource>(STDIN_FILENO, chosen.inputWait);
+    return std::make_unique<SystemPlatform>(font, std::move(chosen.display), std::move(keys), std::move(snapshots),
                                             CourseOutputs(settings));
 }
 

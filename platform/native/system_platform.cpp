@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/posix/held_notices.h"
 #include "platform/posix/write_all.h"
 
 namespace molvekan {
@@ -44,8 +45,8 @@ SystemPlatform::~SystemPlatform() {
     // from standard input may wait through the display, so they go before it.
     ownKeys_.reset();
     leaveCard();
-    if (!marksHandedOn_) notices_ += outputs_.endedWithoutMarks();
-    writeAll(STDERR_FILENO, notices_);
+    if (!marksHandedOn_) held_notices::hold(outputs_.endedWithoutMarks());
+    held_notices::writeHeld();
 }
 
 // The display goes first in either case; a display that keeps the card on its screen writes it
@@ -56,8 +57,8 @@ void SystemPlatform::leaveCard() {
     display_.reset();
     if (!outputs_.cardToStandardOutput() || outputs_.card().empty() || (left && sameScreen)) return;
     if (writeAll(STDOUT_FILENO, outputs_.card())) return;
-    notices_ += std::string("molvekan: MOLVEKAN_CARD: no card written: standard output does not take it (") +
-                std::strerror(errno) + ")\n";
+    held_notices::hold(std::string("molvekan: MOLVEKAN_CARD: no card written: standard output does not take it (") +
+                       std::strerror(errno) + ")\n");
 }
 
 void SystemPlatform::present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) {
@@ -66,7 +67,8 @@ void SystemPlatform::present(const Surface& surface, const CursorOverlay& cursor
 
 void SystemPlatform::marksShown(const CourseMarks& marks) {
     marksHandedOn_ = true;
-    notices_ += outputs_.handOn(marks, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+    held_notices::hold(
+        outputs_.handOn(marks, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())));
 }
 
 // Once a write has failed, later text is dropped too: a report with a piece missing would read
@@ -74,8 +76,8 @@ void SystemPlatform::marksShown(const CourseMarks& marks) {
 void SystemPlatform::writeStandardOutput(std::string_view text) {
     if (reportLost_ || writeAll(STDOUT_FILENO, text)) return;
     reportLost_ = true;
-    notices_ +=
-        std::string("molvekan: the report could not be written to standard output (") + std::strerror(errno) + ")\n";
+    held_notices::hold(std::string("molvekan: the report could not be written to standard output (") +
+                       std::strerror(errno) + ")\n");
 }
 
 }  // namespace molvekan

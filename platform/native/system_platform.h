@@ -1,8 +1,9 @@
 // The Platform of a real run: a display, a key source (the display's keyboard or standard
 // input), the font, snapshots and the outputs of a confirmed pass on request (card, marks file,
 // NMEA sentences) and the process's standard output. Notices for standard error wait until the
-// display is gone, so that none lands inside its picture; so does a card for standard output, and
-// a display that gives a terminal back leaves the card there once its picture is gone.
+// display is gone, so that none lands inside its picture (held_notices: a run that a signal ends
+// in the terminal still gives them); so does a card for standard output, and a display that gives
+// a terminal back leaves the card there once its picture is gone.
 // Report text that standard output does not take (a reader gone, a full disk, a closed
 // descriptor) is lost, never the run: the exit status stays the run's own, and one notice says so.
 #pragma once
@@ -60,7 +61,6 @@ private:
     SnapshotSeries snapshots_;
     CourseOutputs outputs_;
     bool marksHandedOn_ = false;
-    std::string notices_;
     bool reportLost_ = false;
 };
 

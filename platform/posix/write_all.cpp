@@ -9,23 +9,28 @@ namespace molvekan {
 namespace {
 
 // A non-blocking descriptor that is full for now: wait until it takes bytes again, or until the
-// next write can say what went wrong.
-bool waitUntilWritable(int fd) {
+// next write can say what went wrong; false when the deadline came first.
+bool waitUntilWritable(int fd, const Deadline& deadline) {
     pollfd p{fd, POLLOUT, 0};
-    int ready = 0;
-    do {
-        ready = ::poll(&p, 1, -1);
-    } while (ready < 0 && errno == EINTR);
-    return ready > 0;
+    for (;;) {
+        const int left = deadline.left();
+        if (left == 0) {
+            errno = ETIMEDOUT;
+            return false;
+        }
+        const int ready = ::poll(&p, 1, left);
+        if (ready > 0) return true;
+        if (ready < 0 && errno != EINTR) return false;
+    }
 }
 
 }  // namespace
 
-bool writeAll(int fd, std::string_view bytes) {
+bool writeAllBefore(int fd, std::string_view bytes, const Deadline& deadline) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitUntilWritable(fd)) continue;
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitUntilWritable(fd, deadline)) continue;
         if (written < 0) return false;
         if (written == 0) {
             errno = EIO;
@@ -35,5 +40,7 @@ bool writeAll(int fd, std::string_view bytes) {
     }
     return true;
 }
+
+bool writeAll(int fd, std::string_view bytes) { return writeAllBefore(fd, bytes, Deadline(-1)); }
 
 }  // namespace molvekan

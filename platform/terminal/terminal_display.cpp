@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal_display.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -66,7 +67,7 @@ void TerminalDisplay::clearTextScreen() { mode_.clearStartupScreen(querySize().r
 
 bool TerminalDisplay::enterGraphics() {
     if (!mode_.enter()) return false;
-    mode_.takeNotices();  // the size is read afresh just below
+    takeNotices();  // the size is read afresh just below
     renderer_.forgetScreen();
     renderer_.resize(querySize());
     framePending_ = true;
@@ -123,15 +124,43 @@ TerminalSize TerminalDisplay::querySize() const {
 }
 
 void TerminalDisplay::takeNotices() {
-    const TerminalMode::Notices notices = mode_.takeNotices();
-    if (notices.continued) renderer_.forgetScreen();
+    SignalNotices notices = mode_.takeNotices();
+    // Back from each stop once continued; a stop asked for right after the continue comes next.
+    while (notices.stopSignal != 0) {
+        mode_.stop(notices.stopSignal);
+        notices = mode_.takeNotices();
+        notices.continued = true;
+    }
+    if (notices.continued && mode_.resume()) renderer_.forgetScreen();
     if (notices.resized || notices.continued) {
         renderer_.resize(querySize());
         framePending_ = true;
     }
 }
 
+bool TerminalDisplay::waitWithNotices(int fd, const Deadline& deadline) {
+    for (;;) {
+        pollfd watched[2] = {{mode_.noticeFd(), POLLIN, 0}, {fd, POLLIN, 0}};
+        const int left = deadline.left();
+        const int ready = ::poll(watched, fd >= 0 ? 2 : 1, left);
+        if (ready < 0 && errno != EINTR) return false;
+        if (ready > 0 && watched[0].revents != 0) {
+            takeNotices();
+            flush();
+        }
+        if (ready > 0 && fd >= 0 && watched[1].revents != 0) return true;
+        if (ready == 0 || deadline.left() == 0) return false;
+    }
+}
+
+InputWait::Outcome TerminalDisplay::waitReadable(int fd, int timeoutMs) {
+    return waitWithNotices(fd, Deadline(timeoutMs)) ? Outcome::Readable : Outcome::TimedOut;
+}
+
+void TerminalDisplay::pause(int milliseconds) { waitWithNotices(-1, Deadline(milliseconds)); }
+
 void TerminalDisplay::flush() {
+    if (mode_.stopAsked()) takeNotices();  // a stop comes before any frame
     if (!mode_.showing() || (!framePending_ && !bellPending_)) return;
     frame_.clear();
     renderer_.render(frame_);

@@ -4,7 +4,9 @@
 // and none is typed ahead. A terminal smaller than 80x30 shows a message instead; while it does,
 // keys typed for a line are dropped with the bell (the break keys still break), so that nothing is
 // typed blind. The terminal is put back at the end, on the ending signals and on a stop, and the
-// picture comes back, drawn anew, on a continue.
+// picture comes back, drawn anew, on a continue. Every wait of the run watches for the stops,
+// continues and resizes that the signals note, also the wait for keys piped into standard input
+// and the key prompt's pause, so that they are carried out at once.
 #pragma once
 
 #include <optional>
@@ -13,13 +15,15 @@
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/key_source.h"
+#include "platform/posix/deadline.h"
+#include "platform/posix/input_wait.h"
 #include "platform/terminal/terminal_keyboard.h"
 #include "platform/terminal/terminal_mode.h"
 #include "platform/terminal/terminal_renderer.h"
 
 namespace molvekan {
 
-class TerminalDisplay : public Display, private KeySource {
+class TerminalDisplay : public Display, public InputWait, private KeySource {
 public:
     // keysFromTerminal false: the run's keys come from redirected standard input, and Ctrl-C typed
     // at the terminal ends the run by its signal. Throws TerminalUnavailable when there is no
@@ -40,6 +44,9 @@ public:
     bool showsStandardOutput() const override { return standardOutputIsTerminal_; }
     KeySource* keyboard() override { return this; }
     bool leaveOnScreen(std::string_view text) override;
+    void pause(int milliseconds) override;
+
+    Outcome waitReadable(int fd, int timeoutMs) override;
 
 private:
     Key waitKey() override;
@@ -47,8 +54,11 @@ private:
     void discardTypeAhead() override;
 
     TerminalSize querySize() const;
-    // Takes in the resizes and continues that woke a wait.
+    // Carries out the stops, continues and resizes that woke a wait.
     void takeNotices();
+    // Waits for the descriptor (or only for the notices: -1) until the deadline, carrying out the
+    // notices meanwhile; true when the descriptor became readable.
+    bool waitWithNotices(int fd, const Deadline& deadline);
     // Writes the frame and the bell that are due, in one write, when the terminal shows the picture.
     void flush();
     // While the picture cannot be shown, a key typed for a line is dropped with the bell.

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "platform/posix/write_all.h"
-#include "platform/terminal/terminal_signals.h"
 
 namespace molvekan {
 namespace {
@@ -66,16 +65,11 @@ void TerminalMode::leave() {
 
 bool TerminalMode::showing() const { return entered_ && pictureShowing(); }
 
-TerminalMode::Notices TerminalMode::takeNotices() {
-    Notices notices;
+SignalNotices TerminalMode::takeNotices() {
     char drained[64];
-    for (ssize_t got; (got = ::read(noticePipe_[0], drained, sizeof drained)) > 0;) {
-        for (ssize_t i = 0; i < got; ++i) {
-            if (drained[i] == kResizeNotice) notices.resized = true;
-            if (drained[i] == kContinueNotice) notices.continued = true;
-        }
+    while (::read(noticePipe_[0], drained, sizeof drained) > 0) {
     }
-    return notices;
+    return takeSignalNotices();
 }
 
 }  // namespace molvekan

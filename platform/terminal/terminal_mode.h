@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/terminal/terminal_signals.h"
+
 namespace molvekan {
 
 // The terminal cannot be used for the picture: its settings cannot be read or set.
@@ -25,12 +27,6 @@ std::string scrollOutBytes(int rows);
 
 class TerminalMode {
 public:
-    // What came through the notice pipe since the last look.
-    struct Notices {
-        bool resized = false;
-        bool continued = false;  // continued after a stop: the terminal's screen is new
-    };
-
     // fd is the terminal. With keepSignals, Ctrl-C, Ctrl-\ and Ctrl-Z typed there still raise their
     // signals (for runs whose keys come from elsewhere); otherwise they reach the program as keys.
     // Throws TerminalUnavailable when the terminal's settings cannot be read and set.
@@ -50,9 +46,17 @@ public:
     // Entered, and not stopped or in the background: frames may be written.
     bool showing() const;
 
-    // Becomes readable when a resize or a continue has been noticed (for poll).
+    // Becomes readable when a stop, a continue or a resize has been noticed (for poll).
     int noticeFd() const { return noticePipe_[0]; }
-    Notices takeNotices();
+    // What the signals noted since the last look; the notice pipe drained.
+    SignalNotices takeNotices();
+    // A stop noticed and not yet carried out.
+    bool stopAsked() const { return entered_ && molvekan::stopAsked(); }
+    // Puts the terminal back and stops the process by the signal; returns once it is continued.
+    void stop(int signal) { stopProcess(signal); }
+    // After a continue: the picture's settings and screen again, where the terminal is the
+    // process's own; true when the picture is to be drawn anew.
+    bool resume() { return entered_ && resumePicture(); }
 
 private:
     int fd_;

@@ -1,13 +1,20 @@
 #include "platform/terminal/terminal_signals.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/posix/blocked_signals.h"
+#include "platform/posix/deadline.h"
+#include "platform/posix/held_notices.h"
 #include "platform/posix/write_all.h"
 
 namespace molvekan {
@@ -17,6 +24,10 @@ constexpr std::string_view kEnterBytes = "\x1b[?1049h\x1b[?7l\x1b[?25l";
 // The same bytes on every way out: the normal end, an ending signal, a stop. The scroll region is
 // reset first, as a signal may have cut a frame short while it was narrowed.
 constexpr std::string_view kLeaveBytes = "\x1b[r\x1b[0m\x1b[0 q\x1b]112\x1b\\\x1b[?25h\x1b[?7h\x1b[?1049l";
+
+// All that an ending signal's handler may spend on the terminal and the notices before the
+// process ends anyway: a reader that has stalled (a frozen pane, a lost connection) never takes them.
+constexpr int kEndingSignalBudgetMs = 200;
 
 // The signals that the terminal's own keys raise (Ctrl-C, Ctrl-\, Ctrl-Z under ISIG).
 constexpr std::array kKeyboardSignals{SIGINT, SIGQUIT, SIGTSTP};
@@ -30,7 +41,11 @@ struct SignalShelter {
     volatile std::sig_atomic_t armed = 0;
     volatile std::sig_atomic_t wanted = 0;  // the run wants the picture shown: between show and end
     volatile std::sig_atomic_t raw = 0;     // the terminal is set for the picture right now
+    std::atomic<int> stopSignal{0};         // noted by the stop handler, carried out by the loop
+    std::atomic<bool> continued{false};
+    std::atomic<bool> resized{false};
     TerminalSettings settings;
+    bool noticesToTerminal = false;                 // standard error is this terminal
     std::array<struct sigaction, NSIG> previous{};  // by signal number
     std::array<bool, NSIG> installed{};
     sigset_t handled{};  // every signal handled here; all of them are blocked while a handler runs
@@ -38,82 +53,78 @@ struct SignalShelter {
     alignas(16) std::array<char, kSignalStackBytes> stack{};
 };
 SignalShelter shelter;
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free, "the handlers set them");
 
-// The terminal as the program found it: the leaving bytes, the settings from start once the
-// terminal has taken those bytes (a Ctrl-C typed under the old settings would flush them away
-// unsent), and the keys typed so far dropped, so that none of them reaches the shell. Written
-// once: `raw` says whether there is anything to put back, and no handler interrupts another or
-// the main code's call.
-void putBack() {
-    if (shelter.raw == 0) return;
-    shelter.raw = 0;
-    const TerminalSettings& s = shelter.settings;
-    writeAll(s.fd, kLeaveBytes);
-    ::tcsetattr(s.fd, TCSADRAIN, &s.saved);
-    ::tcflush(s.fd, TCIFLUSH);
-}
+bool inForeground() { return ::tcgetpgrp(shelter.settings.fd) == ::getpgrp(); }
 
 void notify(char notice) {
     [[maybe_unused]] const ssize_t ignored = ::write(shelter.settings.noticeFd, &notice, 1);  // a full pipe says enough
 }
 
-bool inForeground() { return ::tcgetpgrp(shelter.settings.fd) == ::getpgrp(); }
-
-// After a continue: the picture's settings and bytes again, and a notice for a full redraw. In the
-// background the terminal is the shell's: the picture waits for the continue that brings it forward.
-void resume() {
-    if (shelter.wanted == 0 || !inForeground()) return;
-    shelter.raw = 1;
-    const TerminalSettings& s = shelter.settings;
-    ::tcsetattr(s.fd, TCSANOW, &s.raw);
-    writeAll(s.fd, kEnterBytes);
-    notify(kContinueNotice);
+// Standard error is the terminal itself: the notices then go out the terminal's own way.
+bool standardErrorIsTerminal(int fd) {
+    struct stat terminal {};
+    struct stat error {};
+    return ::fstat(fd, &terminal) == 0 && ::fstat(STDERR_FILENO, &error) == 0 && S_ISCHR(error.st_mode) &&
+           error.st_rdev == terminal.st_rdev;
 }
 
-void unblock(int signal) {
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, signal);
-    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+// In an ending signal's handler: the terminal as the program found it, and the notices held for
+// standard error, all within the budget. Neither write may wait for a reader that does not read:
+// the terminal's descriptor (the program's own, opened for it) is made non-blocking, and another
+// standard error gets one write once it can take bytes.
+void putBackAndTellBeforeTheEnd() {
+    const Deadline deadline(kEndingSignalBudgetMs);
+    const int fd = shelter.settings.fd;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    if (shelter.raw != 0) {
+        shelter.raw = 0;
+        writeAllBefore(fd, kLeaveBytes, deadline);
+        ::tcsetattr(fd, TCSANOW, &shelter.settings.saved);
+        ::tcflush(fd, TCIFLUSH);
+    }
+    const std::string_view notices = held_notices::takeHeld();
+    if (notices.empty()) return;
+    if (shelter.noticesToTerminal) {
+        writeAllBefore(fd, notices, deadline);
+        return;
+    }
+    pollfd error{STDERR_FILENO, POLLOUT, 0};
+    if (::poll(&error, 1, deadline.left()) > 0) {
+        [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, notices.data(), notices.size());
+    }
 }
 
 // The signal again, with what it did before the handlers were armed (the default action, or a
-// handler such as a sanitizer's), so that the parent sees the real cause. It is blocked while the
-// handler runs; unblocking it delivers it at once.
+// handler such as a sanitizer's), so that the parent sees the real cause. The handler only
+// raises it: blocked while the handler runs, it is delivered as the handler returns.
 void onEndingSignal(int signal) {
-    putBack();
+    putBackAndTellBeforeTheEnd();
     ::sigaction(signal, &shelter.previous[static_cast<std::size_t>(signal)], nullptr);
     ::raise(signal);
-    unblock(signal);
 }
 
 void onStopSignal(int signal) {
     const int savedErrno = errno;
-    putBack();
-    struct sigaction stop {};
-    stop.sa_handler = SIG_DFL;
-    sigemptyset(&stop.sa_mask);
-    struct sigaction mine {};
-    ::sigaction(signal, &stop, &mine);
-    ::raise(signal);
-    unblock(signal);  // stopped here until continued
-    ::sigaction(signal, &mine, nullptr);
-    // A process group without a shell to continue it is not stopped at all (its stop signals are
-    // dropped), and no continue follows: the picture comes back at once.
-    sigset_t pending;
-    if (::sigpending(&pending) != 0 || sigismember(&pending, SIGCONT) == 0) resume();
+    shelter.stopSignal.store(signal);
+    notify('S');
     errno = savedErrno;
 }
 
+// A continue outdoes a stop asked for before it, as it does for the stop signals themselves.
 void onContinue(int) {
     const int savedErrno = errno;
-    resume();
+    shelter.stopSignal.store(0);
+    shelter.continued.store(true);
+    notify('C');
     errno = savedErrno;
 }
 
 void onResize(int) {
     const int savedErrno = errno;
-    notify(kResizeNotice);
+    shelter.resized.store(true);
+    notify('R');
     errno = savedErrno;
 }
 
@@ -121,7 +132,7 @@ bool ignoredFromStart(const struct sigaction& action) {
     return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
 }
 
-void install(int signal, void (*handler)(int), bool keepIgnored) {
+void install(int signal, void (*handler)(int), bool keepIgnored, int flags) {
     const auto i = static_cast<std::size_t>(signal);
     ::sigaction(signal, nullptr, &shelter.previous[i]);
     // A signal the program was started to ignore (nohup, a background job) stays ignored.
@@ -129,7 +140,7 @@ void install(int signal, void (*handler)(int), bool keepIgnored) {
     struct sigaction action {};
     action.sa_handler = handler;
     action.sa_mask = shelter.handled;
-    action.sa_flags = SA_ONSTACK | SA_RESTART;
+    action.sa_flags = SA_ONSTACK | flags;
     ::sigaction(signal, &action, nullptr);
     shelter.installed[i] = true;
 }
@@ -146,10 +157,12 @@ void installHandlers() {
     stack.ss_size = shelter.stack.size();
     ::sigaltstack(&stack, &shelter.previousStack);
 
-    for (const int signal : endingSignals()) install(signal, onEndingSignal, true);
-    for (const int signal : kStopSignals) install(signal, onStopSignal, true);
-    install(SIGCONT, onContinue, false);
-    install(SIGWINCH, onResize, false);
+    for (const int signal : endingSignals()) install(signal, onEndingSignal, true, 0);
+    // Not restarted: a read of the terminal from the background, which raises SIGTTIN, returns to
+    // the loop, which then stops the process, instead of being tried again at once.
+    for (const int signal : kStopSignals) install(signal, onStopSignal, true, 0);
+    install(SIGCONT, onContinue, false, SA_RESTART);
+    install(SIGWINCH, onResize, false, SA_RESTART);
 }
 
 void removeHandlers() {
@@ -161,17 +174,36 @@ void removeHandlers() {
     ::sigaltstack(&shelter.previousStack, nullptr);
 }
 
-class BlockedSignals {
-public:
-    BlockedSignals() { ::sigprocmask(SIG_BLOCK, &shelter.handled, &before_); }
-    ~BlockedSignals() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
-    BlockedSignals(const BlockedSignals&) = delete;
-    BlockedSignals& operator=(const BlockedSignals&) = delete;
-    sigset_t& before() { return before_; }
+// SIGTTOU and SIGTTIN, blocked while the loop gives the terminal back: the terminal then takes the
+// bytes and the settings even from a process in the background.
+sigset_t backgroundSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTTOU);
+    sigaddset(&signals, SIGTTIN);
+    return signals;
+}
 
-private:
-    sigset_t before_{};
-};
+// The leaving bytes, from the loop, drained to the terminal before the settings from start come
+// back (a Ctrl-C typed under those would flush them away unsent). This may wait for the reader;
+// an ending signal still comes through meanwhile and puts the terminal back its own way.
+void writeLeavingBytes() {
+    if (shelter.raw == 0) return;
+    const BlockedSignals background(backgroundSignals());
+    const int fd = shelter.settings.fd;
+    writeAll(fd, kLeaveBytes);
+    while (::tcdrain(fd) != 0 && errno == EINTR) {
+    }
+}
+
+// The settings from start and the keys typed so far dropped; called with every handled signal
+// blocked, so that a handler finds the terminal either still to put back or put back.
+void restoreSettings() {
+    if (shelter.raw == 0) return;
+    ::tcsetattr(shelter.settings.fd, TCSANOW, &shelter.settings.saved);
+    ::tcflush(shelter.settings.fd, TCIFLUSH);
+    shelter.raw = 0;
+}
 
 }  // namespace
 
@@ -199,6 +231,10 @@ const std::vector<int>& endingSignals() {
 bool showPicture(const TerminalSettings& settings) {
     if (shelter.armed != 0) throw std::logic_error("a terminal is already set for the picture; only one can be");
     shelter.settings = settings;
+    shelter.noticesToTerminal = standardErrorIsTerminal(settings.fd);
+    shelter.stopSignal.store(0);
+    shelter.continued.store(false);
+    shelter.resized.store(false);
     installHandlers();
     shelter.armed = 1;
     shelter.wanted = 1;
@@ -209,7 +245,7 @@ bool showPicture(const TerminalSettings& settings) {
         set = ::tcsetattr(settings.fd, TCSANOW, &settings.raw);
     } while (set != 0 && errno == EINTR);
     if (set != 0) {
-        BlockedSignals blocked;
+        const BlockedSignals blocked(shelter.handled);
         shelter.raw = 0;
         shelter.wanted = 0;
         removeHandlers();
@@ -222,9 +258,10 @@ bool showPicture(const TerminalSettings& settings) {
 
 void endPicture() {
     if (shelter.armed == 0) return;
-    BlockedSignals blocked;
     shelter.wanted = 0;
-    putBack();
+    writeLeavingBytes();
+    BlockedSignals blocked(shelter.handled);
+    restoreSettings();
     // Disarmed only now: a signal during the way back still found the terminal to put back.
     removeHandlers();
     shelter.armed = 0;
@@ -232,5 +269,43 @@ void endPicture() {
 }
 
 bool pictureShowing() { return shelter.raw != 0; }
+
+SignalNotices takeSignalNotices() {
+    SignalNotices notices;
+    notices.stopSignal = shelter.stopSignal.exchange(0);
+    notices.continued = shelter.continued.exchange(false);
+    notices.resized = shelter.resized.exchange(false);
+    return notices;
+}
+
+bool stopAsked() { return shelter.stopSignal.load() != 0; }
+
+void stopProcess(int signal) {
+    writeLeavingBytes();
+    {
+        const BlockedSignals blocked(shelter.handled);
+        restoreSettings();
+    }
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    struct sigaction mine {};
+    ::sigaction(signal, &stop, &mine);
+    ::raise(signal);  // stopped here until continued
+    ::sigaction(signal, &mine, nullptr);
+}
+
+bool resumePicture() {
+    if (shelter.wanted == 0 || !inForeground()) return false;
+    const TerminalSettings& s = shelter.settings;
+    shelter.raw = 1;
+    // Taken from the process meanwhile (SIGTTOU interrupts the call): the stop it asks for comes next.
+    if (::tcsetattr(s.fd, TCSANOW, &s.raw) != 0) {
+        shelter.raw = 0;
+        return false;
+    }
+    writeAll(s.fd, kEnterBytes);
+    return true;
+}
 
 }  // namespace molvekan

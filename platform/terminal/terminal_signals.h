@@ -1,8 +1,16 @@
-// The signal side of the terminal display: the one piece of process-wide state it keeps, and the
-// handlers that put the terminal back when a signal ends or stops the process, take the picture
-// back on a continue, and note a resize. Handlers do only async-signal-safe work with bytes and
-// settings prepared before they are armed; each runs with every signal they handle blocked, so a
-// burst of signals runs one handler at a time and the restore is written once.
+// The signal side of the terminal display: the one piece of process-wide state it keeps, the
+// handlers, and the stop and the continue, which the program's own loop carries out.
+//
+// A signal that ends the process puts the terminal back in its handler, without blocking: the
+// prepared bytes go out through the terminal made non-blocking, within about 200 ms in all, the
+// settings from start are set at once (TCSANOW), the notices held for standard error follow, and
+// then the process ends by that same signal, whether or not a stalled reader took the bytes.
+// A stop or a continue is only noted by its handler (and a resize): each writes a byte to the
+// notice pipe that the key wait watches, and the loop then puts the terminal back and stops the
+// process by that signal, or takes the picture back after the continue. No handler re-arms or
+// unblocks its own signal, and each runs with all of them blocked, so that none nests in another;
+// every one does only async-signal-safe work.
+//
 // Escape sequences written here: CSI ? 1049 h / l (alternate screen, cursor saved and restored),
 // CSI ? 7 l / h (autowrap off, on), CSI ? 25 l / h (cursor hidden, shown), CSI r (scroll region
 // back to the whole screen), CSI 0 SP q (the user's cursor shape), OSC 112 ST (the user's cursor
@@ -25,9 +33,12 @@ struct TerminalSettings {
     int noticeFd = -1;  // the writing end of the notice pipe
 };
 
-// What the notice pipe carries: one byte per event.
-inline constexpr char kResizeNotice = 'R';
-inline constexpr char kContinueNotice = 'C';
+// What the handlers noted since the last look.
+struct SignalNotices {
+    int stopSignal = 0;      // a stop signal asked the process to stop (the last one that came)
+    bool continued = false;  // continued: the terminal's screen is new
+    bool resized = false;
+};
 
 // The bytes that set the terminal's screen for the picture, and those that put it back.
 std::string_view pictureEnterBytes();
@@ -50,5 +61,16 @@ void endPicture();
 // True while the terminal is set for the picture: false once stopped, or when continued in the
 // background, until a continue in the foreground takes the picture back.
 bool pictureShowing();
+
+// What the handlers noted, taken (the notice pipe is the caller's to drain).
+SignalNotices takeSignalNotices();
+// True when a stop is asked for and not yet carried out.
+bool stopAsked();
+// Puts the terminal back as at the end and stops the process by this stop signal. Returns once the
+// process is continued, or at once where the stop is dropped (a process group without a shell).
+void stopProcess(int signal);
+// After a continue: the picture's settings and bytes again, when the run still shows it and the
+// terminal is the process's own (in the foreground). True when the picture is to be drawn anew.
+bool resumePicture();
 
 }  // namespace molvekan

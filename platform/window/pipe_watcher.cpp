@@ -7,10 +7,15 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/posix/blocked_signals.h"
+
 namespace molvekan {
 
 PipeWatcher::PipeWatcher(int fd, Uint32 readyEvent) : fd_(fd), readyEvent_(readyEvent) {
     if (::pipe2(stopPipe_.data(), O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    // The thread starts with every signal blocked, so that signals go to the program's own thread
+    // and a signal the program holds back meanwhile (file_replacement) is held back for all.
+    const BlockedSignals forTheThread;
     thread_ = std::thread([this] { run(); });
 }
 

@@ -1,7 +1,7 @@
 // Wakes the window's event wait when a descriptor (standard input, a pipe or file) can be read:
 // SDL waits only for its own events, so a thread of its own polls the descriptor and posts an
 // event. It polls only while armed, once per arming, so that it never spins on unread bytes, and
-// it stops at once when destroyed.
+// it stops at once when destroyed. Its thread takes no signals.
 #pragma once
 
 #include <SDL.h>

@@ -6,6 +6,7 @@
 
 #include "platform/window/quiet_standard_error.h"
 #include "platform/window/window_unavailable.h"
+#include "platform/window/x_connection.h"
 
 namespace molvekan {
 namespace {
@@ -22,12 +23,13 @@ bool onADesktop() {
 
 }  // namespace
 
-SdlSession::SdlSession() {
+SdlSession::SdlSession(std::string_view (*heldNotices)()) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, "molvekan");
+    x_connection::guard(heldNotices);
     {
         const QuietStandardError quiet;
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throwWindowUnavailable("no desktop to open the window on");

@@ -1,17 +1,20 @@
 // SDL for the window display, from the first call to the last: the hints set before it starts
 // (no signal handlers of SDL's own, so that SIGINT and SIGTERM end the process as they do without
 // the window; the screen saver left alone; nearest-neighbour scaling; no compositor bypass), its
-// video part, the two events of the display's own, and SDL shut down at the end.
+// video part, the two events of the display's own, the X connection guarded (x_connection.h), and
+// SDL shut down at the end.
 #pragma once
 
 #include <SDL.h>
+
+#include <string_view>
 
 namespace molvekan {
 
 class SdlSession {
 public:
-    // Throws WindowUnavailable when there is no desktop SDL can reach.
-    SdlSession();
+    // Throws WindowUnavailable when there is no desktop SDL can reach. heldNotices: see x_connection.
+    explicit SdlSession(std::string_view (*heldNotices)());
     ~SdlSession();
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;

@@ -2,32 +2,11 @@
 
 #include <poll.h>
 
-#include <chrono>
-#include <optional>
-
 #include "platform/picture.h"
+#include "platform/posix/deadline.h"
 
 namespace molvekan {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// A wait of timeoutMs (-1: no limit) that may be woken and resumed several times.
-class Deadline {
-public:
-    explicit Deadline(int timeoutMs) {
-        if (timeoutMs >= 0) end_ = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    }
-    // Milliseconds left, rounded up; -1 without a limit.
-    int left() const {
-        if (!end_) return -1;
-        const auto rest = std::chrono::ceil<std::chrono::milliseconds>(*end_ - Clock::now()).count();
-        return rest > 0 ? static_cast<int>(rest) : 0;
-    }
-
-private:
-    std::optional<Clock::time_point> end_;
-};
 
 bool readableNow(int fd) {
     pollfd p{fd, POLLIN, 0};
@@ -37,7 +16,8 @@ bool readableNow(int fd) {
 }  // namespace
 
 WindowDisplay::WindowDisplay(const Font& font, const WindowSettings& settings)
-    : settings_(settings),
+    : session_(settings.heldNotices),
+      settings_(settings),
       font_(font),
       window_(*settings.palette, settings.scaleRule),
       tone_(session_.toneFinishedEvent()) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/display.h"
 #include "platform/font.h"
@@ -19,6 +20,9 @@ struct WindowSettings {
     bool showsStandardOutput = true;  // false: standard output is redirected to a pipe or file
     const Palette* palette = &kPalette;
     ScaleRule scaleRule = ScaleRule::Fit;
+    // The program's notices held for the end (held_notices::takeHeld), for the end that a lost X
+    // server makes (x_connection.h).
+    std::string_view (*heldNotices)() = nullptr;
 };
 
 struct OpenedWindow {

@@ -78,10 +78,13 @@ XServer::XServer(int width, int height) {
     run("xset r off");
 }
 
-XServer::~XServer() {
+XServer::~XServer() { kill(); }
+
+void XServer::kill() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
     ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
 }
 
 std::string XServer::run(const std::string& command, int* status) const {
@@ -118,7 +121,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::map<
 
 ChildProcess::~ChildProcess() {
     if (pid_ > 0 && !status_) {
-        ::kill(pid_, SIGKILL);
+        ::kill(pid_, SIGTERM);
         ::waitpid(pid_, nullptr, 0);
     }
 }

@@ -29,6 +29,8 @@ public:
     // Runs a shell command with DISPLAY set to this server; its standard output, and its exit
     // status in *status when asked for.
     std::string run(const std::string& command, int* status = nullptr) const;
+    // Ends the server now: its clients lose their connection.
+    void kill();
 
 private:
     pid_t pid_ = -1;
