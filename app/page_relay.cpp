@@ -1,12 +1,73 @@
 // The page's relay: a new course and first leg typed into the page's "Kurs ändern" field, laid from
-// the pass whose results the page shows, by the calculator's own computation; the re-lay card goes
-// below the picture and the new pass's card and marks file into the page's downloads.
+// the pass whose results the page shows by the calculator's own computation, as the native relay
+// lays it from a marks file. The re-lay card goes below the picture in the card's place; the
+// downloads become the re-lay card, the new pass's card and its marks file; and the new pass is
+// the one the field lays again next.
+#include <chrono>
+#include <memory>
+#include <string>
+
 #include "app/relay_command.h"
+#include "calculator/course_relay.h"
+#include "console/console.h"
+#include "platform/computation_platform.h"
+#include "platform/course_card.h"
+#include "platform/gpx_document.h"
+#include "platform/relay_card.h"
+#include "platform/web/page_bridge.h"
+#include "platform/web/web_platform.h"
 
 namespace molvekan {
+namespace {
+
+void showRelaid(const RelaidCourse& course) {
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const std::optional<double> variation = pageVariation();
+    const std::string card = relayCard(course.laid, course.relaid, variation, now);
+    page::noteRelay("");
+    page::showCard(card);
+    page::clearDownloads();
+    page::offerDownload("Verlegekarte", kRelayCardDownloadName, "text/plain;charset=utf-8", card);
+    page::offerDownload("Karte", kCardDownloadName, "text/plain;charset=utf-8",
+                        courseCard(course.relaid, variation, now));
+    page::offerDownload("GPX", kMarksDownloadName, "application/gpx+xml", gpxDocument(course.relaid, now));
+    page::offerRelay(recordedPass(course.relaid));
+}
+
+void relayOnThePage(const RecordedPass& pass, std::string_view courseText, std::string_view lengthText) {
+    const auto course = courseText.empty() ? std::nullopt : typedNumber(courseText);
+    if (!course) return page::noteRelay("kein Kurs, z. B. 245");
+    const auto length = lengthText.empty() ? std::optional<Single>(pass.legLength) : typedNumber(lengthText);
+    if (!length) return page::noteRelay("keine L\u00E4nge, z. B. 1.2");
+    // On the heap: a run may be waiting for a key meanwhile, and the console's picture is large.
+    const auto platform = std::make_unique<ComputationPlatform>();
+    const auto console = std::make_unique<Console>(*platform);
+    RelaidCourse relaid;
+    try {
+        relaid = relayCourse(*console, pass, *course, *length);
+    } catch (const ProgramEnd&) {
+        return page::noteRelay(platform->reportLine());
+    }
+    if (!relaid.relaid.placed()) return page::noteRelay(withheldCardLine(relaid.relaid));
+    showRelaid(relaid);
+}
+
+}  // namespace
 
 // The page has no command line (its reading of one gives the run's settings alone), so no relay
 // request reaches it.
 int runRelay(const RelayRequest&) { return kUsageErrorStatus; }
 
 }  // namespace molvekan
+
+// Called by the page's script with the pass it was offered (each Single as a double) and the
+// field's texts; exported by the link options.
+extern "C" void molvekan_relay(double latitudeDegrees, double latitudeMinutes, double longitudeDegrees,
+                               double longitudeMinutes, double course, double legLength, const char* newCourse,
+                               const char* newLength) {
+    const molvekan::RecordedPass pass{{static_cast<float>(latitudeDegrees), static_cast<float>(latitudeMinutes),
+                                       static_cast<float>(longitudeDegrees), static_cast<float>(longitudeMinutes)},
+                                      static_cast<float>(course),
+                                      static_cast<float>(legLength)};
+    molvekan::relayOnThePage(pass, newCourse, newLength);
+}

@@ -11,7 +11,6 @@
 
 #include "calculator/course_relay.h"
 #include "console/console.h"
-#include "console/number_conversion.h"
 #include "platform/computation_platform.h"
 #include "platform/native/course_outputs.h"
 #include "platform/native/marks_file_reading.h"
@@ -30,18 +29,6 @@ constexpr int kNotHandedOn = 1;
 int failure(const std::string& line, int status) {
     std::fputs(("molvekan: relay: " + line + "\n").c_str(), stderr);
     return status;
-}
-
-// A number as the form's line input takes it, or nothing.
-std::optional<Single> typedNumber(const std::string& text) {
-    const NumberConversion number = convertNumber(text);
-    return number.accepted ? std::optional<Single>(number.value) : std::nullopt;
-}
-
-std::string withoutLineBreaks(const std::string& text) {
-    const std::size_t first = text.find_first_not_of("\r\n");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of("\r\n") - first + 1);
 }
 
 std::string numberProblem(const char* option, const std::string& text) {
@@ -88,7 +75,7 @@ int runRelay(const RelayRequest& request) {
     try {
         relaid = relayCourse(console, pass, *course, length.value_or(pass.legLength));
     } catch (const ProgramEnd& end) {
-        return failure(withoutLineBreaks(platform.report()), end.exitStatus);
+        return failure(platform.reportLine(), end.exitStatus);
     }
     if (!relaid.laid.placed()) {
         return failure(file + ": its own course cannot be laid: " + beyondPoleText(relaid.laid), kUsageErrorStatus);

@@ -2,6 +2,7 @@
 
 #include "calculator/course_handover.h"
 #include "calculator/geometry.h"
+#include "console/number_conversion.h"
 #include "console/single_arithmetic.h"
 
 namespace molvekan {
@@ -12,6 +13,11 @@ CourseMarks laidCourse(const SingleArithmetic& math, const MarkPosition& start, 
 }
 
 }  // namespace
+
+std::optional<Single> typedNumber(std::string_view text) {
+    const NumberConversion number = convertNumber(text);
+    return number.accepted ? std::optional<Single>(number.value) : std::nullopt;
+}
 
 RelaidCourse relayCourse(Console& console, const RecordedPass& pass, Single course, Single legLength) {
     const SingleArithmetic math(console);

@@ -3,6 +3,9 @@
 // new marks are to the last bit those of a whole run with the new entries.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "console/single.h"
 #include "platform/course_marks.h"
 #include "platform/recorded_pass.h"
@@ -15,6 +18,10 @@ struct RelaidCourse {
     CourseMarks laid;    // the recorded pass, as it was laid
     CourseMarks relaid;  // the same start, the new course and first leg
 };
+
+// A new course or length as typed: the number the form's line input takes from the same text, or
+// nothing for a text it refuses.
+std::optional<Single> typedNumber(std::string_view text);
 
 // A fault of the arithmetic ends the computation as it ends a run: the console reports the run-time
 // error and throws ProgramEnd with its code.

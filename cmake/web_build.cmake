@@ -41,7 +41,7 @@ target_link_options(molvekan PRIVATE
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0 -sINVOKE_RUN=0
   # Debian's emscripten 3.1.6 cannot call its HTML minifier; the page is small without it.
   -sMINIFY_HTML=0
-  "-sEXPORTED_FUNCTIONS=_main,_malloc,_molvekan_key_from_browser,_molvekan_picture_width"
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_molvekan_key_from_browser,_molvekan_picture_width,_molvekan_relay"
   "-sEXPORTED_RUNTIME_METHODS=ccall,stringToUTF8"
   # SHELL: keeps the --pre-js apart (options that repeat are otherwise given once).
   --shell-file ${WEB_SHELL} "SHELL:--pre-js ${GEODESIC_SCRIPT}")

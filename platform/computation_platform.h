@@ -27,8 +27,12 @@ public:
     void writeStandardOutput(std::string_view text) override { report_ += text; }
     void snapshotPoint(const Surface&) override {}
 
-    // What the console reported, its line breaks included.
-    const std::string& report() const { return report_; }
+    // What the console reported, as one line: its line breaks at either end taken off.
+    std::string reportLine() const {
+        const std::size_t first = report_.find_first_not_of("\r\n");
+        if (first == std::string::npos) return "";
+        return report_.substr(first, report_.find_last_not_of("\r\n") - first + 1);
+    }
 
 private:
     Font font_{};

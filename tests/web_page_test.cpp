@@ -265,6 +265,74 @@ TEST(WebPageTest, TheVariationFieldAndAPhoneScreen) {
     EXPECT_EQ(jsonMember(pageAt(browser, "phone"), "links"), kLinks) << "the links stay in sight";
 }
 
+// The native relay of a case's marks file, as `molvekan relay` writes it: the re-lay card on
+// standard output and the new pass's marks file and card.
+struct NativeRelay {
+    std::string card;
+    std::string marks;
+    std::string passCard;
+};
+
+NativeRelay nativeRelay(const std::filesystem::path& from, const std::filesystem::path& to,
+                        const std::vector<std::string>& entries) {
+    RunOptions options;
+    options.arguments = {"relay",     "--from", from.string(),        "--marks",
+                         to.string(), "--card", to.string() + ".txt", "--variation=1W"};
+    options.arguments.insert(options.arguments.end(), entries.begin(), entries.end());
+    const ProgramRun run = runProgramWith("", options);
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    return {run.standardOutput, readFile(to).value_or("no marks file"), readFile(to.string() + ".txt").value_or("")};
+}
+
+// After the results, "Kurs ändern" lays the course again without a new run: the re-lay card in
+// the card's place below the picture, and as downloads the re-lay card, the new pass's card and
+// its GPX, each the native relay's of the run's marks file apart from the time, while the picture
+// and the run stay as they were. A text that is no number is named beside the field. After the
+// run's end (which leaves the run's last picture as ever) the field lays the new course again, as
+// the native relay does from the new marks file; a new run takes the field away.
+TEST(WebPageTest, TheRelayFieldLaysTheCourseAgainAsTheNativeRelayDoes) {
+    const CourseCase& solent = kCourseCases[3];
+    const std::string keys = wholeRunKeys(solent);
+    const BrowserRun browser = runInBrowser({
+        {{{"variation", "1W\n"}, {"type", keys.substr(0, keys.size() - 1)}}, "results"},
+        {{{"relay", "245 1.2"},
+          {"download", "GPX:relaid-marks"},
+          {"download", "Verlegekarte:relay-card"},
+          {"download", "Karte:relaid-card"}},
+         "relaid"},
+        {{{"relay", "abc"}}, "refused"},
+        {{{"blur", ""}, {"type", "\n"}}, "ended"},
+        {{{"relay", "265"}, {"download", "GPX:again-marks"}}, "again"},
+        {{{"blur", ""}, {"type", "\n"}}, "restarted"},
+    });
+    const ScratchDirectory dir;
+    const ProgramRun run =
+        runProgramHeadless(keys, {{"MOLVEKAN_MARKS", (dir / "old.gpx").string()}, {"MOLVEKAN_VARIATION", "1W"}});
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    const NativeRelay relaid = nativeRelay(dir / "old.gpx", dir / "new.gpx", {"--course=245", "--length=1.2"});
+    const NativeRelay again = nativeRelay(dir / "new.gpx", dir / "again.gpx", {"--course=265"});
+
+    EXPECT_EQ(jsonMember(jsonMember(pageAt(browser, "results"), "relay"), "shown"), "true");
+    const std::string shown = unquoted(jsonMember(jsonMember(pageAt(browser, "relaid"), "card"), "text"));
+    EXPECT_EQ(splitTime(shown).untimed, splitTime(relaid.card).untimed) << shown;
+    EXPECT_EQ(browser.downloads.at("relay-card"), shown) << "the card shown is the one downloaded";
+    EXPECT_EQ(splitTime(browser.downloads.at("relaid-marks")).untimed, splitTime(relaid.marks).untimed);
+    EXPECT_EQ(splitTime(browser.downloads.at("relaid-card")).untimed, splitTime(relaid.passCard).untimed);
+    EXPECT_EQ(jsonMember(jsonMember(browser.report, "relay-card"), "suggestedFilename"), "\"molvekan-verlegen.txt\"");
+    EXPECT_EQ(jsonMember(pageAt(browser, "relaid"), "state"), "\"waiting\"") << "the run waits on";
+    EXPECT_EQ(browser.canvases.at("relaid"), browser.canvases.at("results")) << "the picture stays as it was";
+
+    const std::string refused = pageAt(browser, "refused");
+    EXPECT_EQ(jsonMember(jsonMember(refused, "relay"), "note"), "\"kein Kurs, z. B. 245\"");
+    EXPECT_EQ(unquoted(jsonMember(jsonMember(refused, "card"), "text")), shown) << "the card stays";
+
+    EXPECT_EQ(jsonMember(pageAt(browser, "ended"), "state"), "\"ended\"");
+    expectPicture(browser.canvases.at("ended"), nativeOutputs(solent, "1W").results, {});
+    EXPECT_EQ(splitTime(browser.downloads.at("again-marks")).untimed, splitTime(again.marks).untimed);
+    EXPECT_EQ(jsonMember(pageAt(browser, "again"), "state"), "\"ended\"") << "the field started no run";
+    EXPECT_EQ(jsonMember(jsonMember(pageAt(browser, "restarted"), "relay"), "shown"), "false");
+}
+
 // A mark beyond a pole: no links, no card, and the line beside the picture says why.
 TEST(WebPageTest, AMarkBeyondAPoleGetsNoLinkButALineSayingWhy) {
     const BrowserRun browser = runInBrowser({

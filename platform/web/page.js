@@ -29,6 +29,10 @@ Module.molvekanPage = (function () {
   const cardText = document.getElementById('card-text');
   const variation = document.getElementById('variation');
   const variationNote = document.getElementById('variation-note');
+  const relayForm = document.getElementById('relay');
+  const relayCourse = document.getElementById('relay-course');
+  const relayLength = document.getElementById('relay-length');
+  const relayNote = document.getElementById('relay-note');
 
   const keys = [];  // packed keys typed ahead, oldest first
   let keyWaiter = null;
@@ -354,11 +358,48 @@ Module.molvekanPage = (function () {
     setState('ended');
   }
 
+  // --- The "Kurs ändern" field: the course of the pass shown laid again, without a new run. ---
+
+  let relayPass = null;  // the entries of the pass the field lays again, each a Single
+  const RELAY_TEXT_BYTES = 64;
+  let relayTexts = 0;  // a buffer in the program's memory for the field's two texts
+
+  function offerRelay(pass) {
+    relayPass = pass;
+    relayForm.hidden = false;
+  }
+
+  function noteRelay(text) { relayNote.textContent = text; }
+
+  function clearRelay() {
+    relayPass = null;
+    relayForm.hidden = true;
+    relayCourse.value = '';
+    relayLength.value = '';
+    noteRelay('');
+  }
+
+  // The program lays the course and shows the re-lay card in the card's place, with its downloads.
+  // It is called straight, not through ccall: a run may be waiting for a key meanwhile, and ccall
+  // would take this call for that run's and answer the run's promise with it.
+  function onRelaySubmit(event) {
+    event.preventDefault();
+    if (relayPass === null || !runtimeReady) return;
+    if (!relayTexts) relayTexts = Module._malloc(2 * RELAY_TEXT_BYTES);
+    stringToUTF8(relayCourse.value.trim(), relayTexts, RELAY_TEXT_BYTES);
+    stringToUTF8(relayLength.value.trim(), relayTexts + RELAY_TEXT_BYTES, RELAY_TEXT_BYTES);
+    Module._molvekan_relay.apply(null, relayPass.concat([relayTexts, relayTexts + RELAY_TEXT_BYTES]));
+    fitCard();
+  }
+
+  relayForm.addEventListener('submit', onRelaySubmit);
+
   function startRun() {
     running = true;
     keys.length = 0;
     clearDownloads();
     clearCard();
+    clearRelay();
     showMessage('');
     setState('busy');
     Module.ccall('main', 'number', ['number', 'number'], [0, 0], { async: true }).then(
@@ -404,5 +445,8 @@ Module.molvekanPage = (function () {
     showCard: showCard,
     variationField: function () { return variation.value; },
     noteVariation: noteVariation,
+    clearDownloads: clearDownloads,
+    offerRelay: offerRelay,
+    noteRelay: noteRelay,
   };
 })();

@@ -37,6 +37,17 @@ EM_JS(int, molvekan_variation_field, (char* buffer, int size),
       { return stringToUTF8(Module.molvekanPage.variationField().trim().slice(0, 32), buffer, size); });
 EM_JS(void, molvekan_note_variation, (const char* text, int length),
       { Module.molvekanPage.noteVariation(UTF8ToString(text, length)); });
+EM_JS(void, molvekan_clear_downloads, (), { Module.molvekanPage.clearDownloads(); });
+// Each Single of the pass crosses as a double, so none is changed.
+EM_JS(void, molvekan_offer_relay,
+      (double latitudeDegrees, double latitudeMinutes, double longitudeDegrees, double longitudeMinutes, double course,
+       double legLength),
+      {
+          Module.molvekanPage.offerRelay(
+              [ latitudeDegrees, latitudeMinutes, longitudeDegrees, longitudeMinutes, course, legLength ]);
+      });
+EM_JS(void, molvekan_note_relay, (const char* text, int length),
+      { Module.molvekanPage.noteRelay(UTF8ToString(text, length)); });
 
 // Called by the page for each key event: the packed key, or 0 when the event is no key of the
 // keyboard (the page then leaves it to the browser).
@@ -98,5 +109,13 @@ std::string variationField() {
 }
 
 void noteVariation(std::string_view text) { molvekan_note_variation(text.data(), lengthOf(text)); }
+
+void clearDownloads() { molvekan_clear_downloads(); }
+
+void offerRelay(const RecordedPass& pass) {
+    molvekan_offer_relay(pass.start[0], pass.start[1], pass.start[2], pass.start[3], pass.course, pass.legLength);
+}
+
+void noteRelay(std::string_view text) { molvekan_note_relay(text.data(), lengthOf(text)); }
 
 }  // namespace molvekan::page

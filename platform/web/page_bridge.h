@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/palette.h"
+#include "platform/recorded_pass.h"
 
 namespace molvekan::page {
 
@@ -37,6 +38,8 @@ void offerDownload(std::string_view label, std::string_view fileName, std::strin
                    std::string_view content);
 // Says in the downloads' place why a document is not offered.
 void noteWithheldDownload(std::string_view text);
+// Takes the links away, for those of a course laid again.
+void clearDownloads();
 
 // Shows the run's mark-laying card below the picture; it goes when the next run starts.
 void showCard(std::string_view text);
@@ -44,5 +47,12 @@ void showCard(std::string_view text);
 std::string variationField();
 // Says beside the variation field why its text is not taken; an empty text takes the note away.
 void noteVariation(std::string_view text);
+
+// Offers the "Kurs ändern" field, which lays this pass's course again for a new course and length:
+// the page keeps the pass and hands it back with the field's texts (molvekan_relay). It goes
+// when the next run starts.
+void offerRelay(const RecordedPass& pass);
+// Says beside the field why a new course was not laid; an empty text takes the note away.
+void noteRelay(std::string_view text);
 
 }  // namespace molvekan::page

@@ -6,22 +6,21 @@
 #include "platform/course_card.h"
 #include "platform/gpx_document.h"
 #include "platform/picture.h"
+#include "platform/recorded_pass.h"
 #include "platform/variation.h"
 #include "platform/web/browser_keys.h"
 #include "platform/web/page_bridge.h"
 
 namespace molvekan {
 
-namespace {
-
-// The variation in the page's field; nothing for an empty field or a text that is no variation,
-// which the note beside the field then names.
-std::optional<double> variationOfThePage() {
+std::optional<double> pageVariation() {
     const std::string text = page::variationField();
     const std::optional<double> east = text.empty() ? std::nullopt : parseVariation(text);
     page::noteVariation(text.empty() || east ? "" : "keine Missweisung, z. B. 3.5W, 12E oder -3.5");
     return east;
 }
+
+namespace {
 
 bool blank(const Surface& surface) {
     return std::all_of(surface.pixels.begin(), surface.pixels.end(), [](std::uint8_t pixel) { return pixel == 0; });
@@ -87,10 +86,11 @@ void WebPlatform::marksShown(const CourseMarks& marks) {
         return;
     }
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    const std::string card = courseCard(marks, variationOfThePage(), now);
+    const std::string card = courseCard(marks, pageVariation(), now);
     page::showCard(card);
     page::offerDownload("Karte", kCardDownloadName, "text/plain;charset=utf-8", card);
     page::offerDownload("GPX", kMarksDownloadName, "application/gpx+xml", gpxDocument(marks, now));
+    page::offerRelay(recordedPass(marks));
 }
 
 }  // namespace molvekan

@@ -10,6 +10,10 @@
 
 namespace molvekan {
 
+// The variation in the page's field; nothing for an empty field or a text that is no variation,
+// which the note beside the field then names.
+std::optional<double> pageVariation();
+
 class WebPlatform : public Platform {
 public:
     explicit WebPlatform(Font font);
@@ -31,7 +35,7 @@ public:
     // The card below the picture, the card and the marks as GPX offered for download beside it; a
     // mark beyond a pole gets a line saying why instead. The card is worked with the variation in
     // the page's field at this moment; a text there that is no variation is named beside the
-    // field, and the card has true bearings only.
+    // field, and the card has true bearings only. The pass is offered to be laid again.
     void marksShown(const CourseMarks& marks) override;
 
 private:

@@ -27,7 +27,9 @@
 // middle of the "picture" or a "black" place beside the picture and the page line, "pinch"
 // zooms with two fingers by a factor ("2"), "setting" clicks a settings button by its id, "idle"
 // waits until the program waits, then a second, and counts the timers and frames the page asks
-// for meanwhile (under its own name in the report), and "reload" loads the page again.
+// for meanwhile (under its own name in the report), "reload" loads the page again, and "relay"
+// types a new course and, after a blank, a length (or none) into the "Kurs ändern" field and
+// presses its button.
 //
 // Each capture is OUTPUT_DIR/NAME.rgba (640x480x4 bytes). OUTPUT_DIR/report.json says how long the
 // first prompt took, at each capture the run's state, the page line, the picture's size and box on
@@ -216,6 +218,7 @@ async function pageState(page) {
         fitsWidth: text.scrollWidth <= text.clientWidth && boxOf(card)[2] <= innerWidth,
       }))(document.getElementById('card'), document.getElementById('card-text')),
       variationNote: document.getElementById('variation-note').textContent,
+      relay: { shown: !document.getElementById('relay').hidden, note: document.getElementById('relay-note').textContent },
       links: Array.from(downloads.querySelectorAll('a'), (link) => ({
         text: link.textContent,
         download: link.download,
@@ -270,7 +273,16 @@ async function perform(page, [kind, text], outputDir, report, touch) {
     return;
   }
   if (kind === 'viewport') return resize(page, text);
+  if (kind === 'relay') return relay(page, text);
   return page.keyboard.type(text);
+}
+
+// The "Kurs ändern" field: the course and the length ("245 1.2", or "245" to keep the length).
+async function relay(page, text) {
+  const [course, length] = text.split(' ');
+  await page.fill('#relay-course', course);
+  await page.fill('#relay-length', length || '');
+  await page.click('#relay button', { timeout: WAIT_MS });
 }
 
 async function canvasPixels(page) {
