@@ -311,22 +311,42 @@ TEST(RelayCommandTest, RefusesAMarksFileThatGpsbabelWroteFromTheProgramsOwn) {
 }
 
 // The computation fails as a run with the same entries fails: the same report, in one line, and
-// the run-time error's status; nothing is written.
-TEST(RelayCommandTest, ARunTimeErrorEndsItAsAWholeRunWithTheseEntriesEnds) {
+// the run-time error's status; nothing is written. A course so large that its sine is refused,
+// and a start (in a marks file made by hand) whose longitude in minutes is beyond any Single.
+struct FailingRelay {
+    const char* wholeRun;        // the keys of a whole run with the new entries
+    const char* startLongitude;  // the marks file's start longitude degrees
+    const char* course;
+    int exitStatus;
+    const char* message;
+};
+
+class FailingRelayTest : public ::testing::TestWithParam<FailingRelay> {};
+
+TEST_P(FailingRelayTest, EndsAsAWholeRunWithTheseEntriesEnds) {
     const ScratchDirectory dir;
-    writtenMarksFile(dir);
-    const ProgramRun whole = runProgramHeadless("54\n0\n10\n0\n2e11\n1\nj\n\n");
-    ASSERT_EQ(whole.exitStatus, 5);
+    const std::string own = writtenMarksFile(dir);
+    writeFile(dir / "marks.gpx",
+              std::regex_replace(own, std::regex("longitudeDegrees=\"10\""),
+                                 std::string("longitudeDegrees=\"") + GetParam().startLongitude + "\""));
+    const ProgramRun whole = runProgramHeadless(GetParam().wholeRun);
+    ASSERT_EQ(whole.exitStatus, GetParam().exitStatus);
     const std::set<std::string> before = dir.names();
-    const ProgramRun run =
-        relay({"--from", (dir / "marks.gpx").string(), "--course", "2e11", "--marks", (dir / "new.gpx").string()});
-    EXPECT_EQ(run.exitStatus, 5);
+    const ProgramRun run = relay(
+        {"--from", (dir / "marks.gpx").string(), "--course", GetParam().course, "--marks", (dir / "new.gpx").string()});
+    EXPECT_EQ(run.exitStatus, GetParam().exitStatus);
     std::string report = whole.standardOutput;
     report.erase(std::remove(report.begin(), report.end(), '\n'), report.end());
-    EXPECT_EQ(report.rfind("Illegal function call in module MOLVEKAN at address ", 0), 0u) << report;
+    EXPECT_EQ(report.rfind(std::string(GetParam().message) + " in module MOLVEKAN at address ", 0), 0u) << report;
     EXPECT_EQ(run.standardError, "molvekan: relay: " + report + "\n");
+    EXPECT_EQ(run.standardOutput, "");
     EXPECT_EQ(dir.names(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingRelayTest,
+                         ::testing::Values(FailingRelay{"54\n0\n10\n0\n2e11\n1\nj\n\n", "10", "2e11", 5,
+                                                        "Illegal function call"},
+                                           FailingRelay{"54\n0\n6e36\n0\n20\n1\nj\n\n", "6e+36", "20", 6, "Overflow"}));
 
 TEST(RelayCommandTest, AMarkBeyondThePoleWritesNothingAndFails) {
     const ScratchDirectory dir;

@@ -282,7 +282,7 @@ async function relay(page, text) {
   const [course, length] = text.split(' ');
   await page.fill('#relay-course', course);
   await page.fill('#relay-length', length || '');
-  await page.click('#relay button', { timeout: WAIT_MS });
+  await page.click('#relay-submit', { timeout: WAIT_MS });
 }
 
 async function canvasPixels(page) {
