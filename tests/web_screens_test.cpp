@@ -1,7 +1,7 @@
 // The web page on the screens it is used on, in Chromium: phones upright and on their side (touch,
 // several device pixels per CSS pixel) and laptops. The picture fills the width of an upright
 // phone and the height of a screen on its side; its canvas and what the screen shows, sampled
-// back, are the headless snapshots pixel for pixel; every link and button is a target of at least
+// back, are the headless snapshots pixel for pixel; every link, button and field is a target of at least
 // 44x44 CSS pixels, and the page line fits the screen. A whole run through a phone's on-screen
 // keyboard, its Backspace as key code 229; taps give the keyboard back; pinch zoom works. The
 // daylight and whole-pixel settings, kept by the page. While the program waits the page asks for
@@ -23,15 +23,19 @@ std::vector<double> numbers(const std::string& array) {
     return values;
 }
 
-// Every link and button at least 44x44 CSS pixels, in the window and clear of the picture.
+// Every shown link, button and field at least 44x44 CSS pixels and clear of the picture; links
+// and buttons in the window, the fields below the page line across its width (reached by
+// scrolling down).
 void expectTouchTargets(const std::string& page) {
     const std::vector<std::string> controls = jsonItems(jsonMember(page, "controls"));
     EXPECT_FALSE(controls.empty());
     for (const std::string& control : controls) {
+        if (jsonMember(control, "shown") != "true") continue;
         SCOPED_TRACE(jsonMember(control, "text"));
         EXPECT_GE(jsonNumber(jsonMember(control, "width")), 44.0);
         EXPECT_GE(jsonNumber(jsonMember(control, "height")), 44.0);
-        EXPECT_EQ(jsonMember(control, "inWindow"), "true");
+        const bool field = jsonMember(control, "kind") == "\"input\"";
+        EXPECT_EQ(jsonMember(control, field ? "acrossWindow" : "inWindow"), "true");
         EXPECT_EQ(jsonMember(control, "overlapsPicture"), "false");
     }
 }
@@ -144,13 +148,14 @@ TEST(WebSettingsTest, DaylightAndWholePixelsChangeThePictureAndAreKept) {
     expectPicture(browser.canvases.at("reloaded"), form, cursorAt(23, 46, 1), kDaylightPalette);
     expectPicture(browser.canvases.at("standard-again"), form, cursorAt(23, 46, 1));
 
-    const auto pressed = [&](const std::string& capture, std::size_t button) {
-        const std::vector<std::string> controls = jsonItems(jsonMember(pageAt(browser, capture), "controls"));
-        return button < controls.size() ? jsonMember(controls[button], "pressed") : "";
+    const auto pressed = [&](const std::string& capture, const std::string& button) {
+        for (const std::string& control : jsonItems(jsonMember(pageAt(browser, capture), "controls")))
+            if (jsonMember(control, "text") == "\"" + button + "\"") return jsonMember(control, "pressed");
+        return std::string();
     };
-    EXPECT_EQ(pressed("standard", 0), "\"false\"");
-    EXPECT_EQ(pressed("reloaded", 0), "\"true\"") << "the page keeps the setting";
-    EXPECT_EQ(pressed("whole", 1), "\"true\"");
+    EXPECT_EQ(pressed("standard", "Tageslicht"), "\"false\"");
+    EXPECT_EQ(pressed("reloaded", "Tageslicht"), "\"true\"") << "the page keeps the setting";
+    EXPECT_EQ(pressed("whole", "Ganze Pixel"), "\"true\"");
     const auto widthIn = [&](const std::string& capture) {
         const std::vector<double> box = numbers(jsonMember(pageAt(browser, capture), "pictureBox"));
         return box.size() == 4 ? (box[2] - box[0]) * kPhone.scale : 0.0;

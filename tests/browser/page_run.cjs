@@ -229,9 +229,11 @@ async function pageState(page) {
       window: { width: innerWidth, height: innerHeight, ratio: devicePixelRatio },
       audioResumes: window.molvekanAudioResumes,
       audioState: window.molvekanAudio ? window.molvekanAudio.state : 'none',
-      controls: Array.from(document.querySelectorAll('a, button'), (control) => {
+      controls: Array.from(document.querySelectorAll('a, button, input:not(#keyboard-field)'), (control) => {
         const box = boxOf(control);
-        return { text: control.textContent, width: box[2] - box[0], height: box[3] - box[1], inWindow: inWindow(box),
+        return { text: control.textContent || control.value || control.id, kind: control.tagName.toLowerCase(),
+                 shown: box[2] > box[0] && box[3] > box[1], width: box[2] - box[0], height: box[3] - box[1],
+                 inWindow: inWindow(box), acrossWindow: box[0] >= 0 && box[2] <= innerWidth,
                  overlapsPicture: overlap(box, pictureBox), pressed: control.getAttribute('aria-pressed') };
       }),
       lineFits: lineParts.every((element) => {
