@@ -157,6 +157,17 @@ TEST_F(TerminalTmuxTest, CtrlZTypedAtAPromptIsACharacterOfTheLine) {
 // Runs stopped and brought back with `fg`.
 class StopTest : public TerminalTmuxTest {
 protected:
+    // A run under the shell's job control, its first entry holding "5".
+    static RunSetup underJobControl() {
+        RunSetup setup;
+        setup.jobControl = true;
+        return setup;
+    }
+    static void typeTheFirstDigit(const TmuxRun& run) {
+        ASSERT_TRUE(run.waitForPrompt(23, 46)) << run.dump();
+        run.type("5");
+        ASSERT_TRUE(run.waitForPrompt(23, 47)) << run.dump();
+    }
     static void expectTheScreenGivenBack(const TmuxRun& run);
     static void continueAndBreakTheRun(const TmuxRun& run);
 };
@@ -193,18 +204,14 @@ void StopTest::continueAndBreakTheRun(const TmuxRun& run) {
 // with `fg`, it draws the whole picture again and goes on with the line it was editing.
 TEST_P(StopSignalTest, PutsTheTerminalBackThenAContinueDrawsThePictureAgain) {
     const int signal = GetParam();
-    RunSetup setup;
-    setup.jobControl = true;
-    TmuxRun run(setup);
-    ASSERT_TRUE(run.waitForPrompt(23, 46)) << run.dump();
-    run.type("5");
-    ASSERT_TRUE(run.waitForPrompt(23, 47)) << run.dump();
+    TmuxRun run(underJobControl());
+    ASSERT_NO_FATAL_FAILURE(typeTheFirstDigit(run));
     ASSERT_EQ(::kill(run.programPid(), signal), 0);
 
     ASSERT_EQ(run.stopStatus(), 128 + signal) << "the shell saw the job stop" << run.dump();
     EXPECT_EQ(run.sttyStopped(), run.sttyBefore());
     expectTheScreenGivenBack(run);
-    continueAndBreakTheRun(run);
+    ASSERT_NO_FATAL_FAILURE(continueAndBreakTheRun(run));
 }
 
 // A number of repetitions from the environment, for the long runs made by hand.
@@ -231,12 +238,8 @@ TEST_F(StopTest, ABurstOfStopsAndContinuesThenAStopAndFgLeaveTheRunWhole) {
     const int pairs = repetitions("MOLVEKAN_STOP_PAIRS", 200);
     for (int round = 0; round < runs; ++round) {
         SCOPED_TRACE("run " + std::to_string(round));
-        RunSetup setup;
-        setup.jobControl = true;
-        TmuxRun run(setup);
-        ASSERT_TRUE(run.waitForPrompt(23, 46)) << run.dump();
-        run.type("5");
-        ASSERT_TRUE(run.waitForPrompt(23, 47)) << run.dump();
+        TmuxRun run(underJobControl());
+        ASSERT_NO_FATAL_FAILURE(typeTheFirstDigit(run));
         const pid_t pid = run.programPid();
         for (int pair = 0; pair < pairs; ++pair) {
             ::kill(pid, SIGTSTP);
@@ -246,7 +249,7 @@ TEST_F(StopTest, ABurstOfStopsAndContinuesThenAStopAndFgLeaveTheRunWhole) {
         ASSERT_EQ(run.stopStatus(), 128 + SIGTSTP) << "the shell saw the job stop" << run.dump();
         ASSERT_TRUE(run.waitUntil([&] { return processState(pid) == 'T'; })) << "stopped by the last stop";
         expectTheScreenGivenBack(run);
-        continueAndBreakTheRun(run);
+        ASSERT_NO_FATAL_FAILURE(continueAndBreakTheRun(run));
     }
 }
 
