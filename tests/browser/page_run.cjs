@@ -27,9 +27,9 @@
 // middle of the "picture" or a "black" place beside the picture and the page line, "pinch"
 // zooms with two fingers by a factor ("2"), "setting" clicks a settings button by its id, "idle"
 // waits until the program waits, then a second, and counts the timers and frames the page asks
-// for meanwhile (under its own name in the report), "reload" loads the page again, and "relay"
-// types a new course and, after a blank, a length (or none) into the "Kurs ändern" field and
-// presses its button.
+// for meanwhile (under its own name in the report), then waits for the audio to rest, "reload"
+// loads the page again, and "relay" types a new course and, after a blank, a length (or none)
+// into the "Kurs ändern" field and presses its button.
 //
 // Each capture is OUTPUT_DIR/NAME.rgba (640x480x4 bytes). OUTPUT_DIR/report.json says how long the
 // first prompt took, at each capture the run's state, the page line, the picture's size and box on
@@ -166,9 +166,13 @@ async function tap(page, target, touch) {
   if (touch) await page.touchscreen.tap(x, y); else await page.mouse.click(x, y);
 }
 
+// The zoom reaches the page in a later frame of the compositor: waited for, then reported as it is.
 async function pinch(page, factor) {
+  const before = await page.evaluate(() => window.visualViewport.scale);
   await withSession(page, (session) => session.send('Input.synthesizePinchGesture', {
     x: 200, y: 200, scaleFactor: factor, relativeSpeed: 300, gestureSourceType: 'default' }));
+  await page.waitForFunction((was) => window.visualViewport.scale !== was, before, { timeout: WAIT_MS })
+    .catch(() => {});
 }
 
 // Counted once the program waits: until then it may still be at the keys typed just before, and
@@ -179,6 +183,10 @@ async function idle(page, milliseconds, name, report) {
   await page.waitForTimeout(milliseconds);
   const after = await page.evaluate(() => ({ ...window.molvekanTimers }));
   report.idle[name] = Object.fromEntries(Object.keys(after).map((key) => [key, after[key] - before[key]]));
+  // A tone started before has played out by then, and the page lets its audio rest; a busy
+  // machine may keep the audio thread longer. Waited for, and then reported as it is.
+  await page.waitForFunction(() => !window.molvekanAudio || window.molvekanAudio.state !== 'running', null,
+                             { timeout: WAIT_MS }).catch(() => {});
 }
 
 
