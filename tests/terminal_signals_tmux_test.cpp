@@ -50,6 +50,16 @@ std::vector<int> signalsThatEndAProcess() {
     return ending;
 }
 
+// Keys that raise a signal under settings without noflsh make the kernel throw away what the
+// terminal has not read yet, and a pseudo-terminal cannot be drained to its reader (tcdrain returns
+// at once): keys still typed once the program has given the settings back can take away the very
+// bytes that put the screen back, on a busy machine. Tests that type such keys into the end of a
+// run give the terminal noflsh first; it is then one of the settings the program must put back.
+RunSetup keepingOutput(RunSetup setup) {
+    setup.stty = "noflsh";
+    return setup;
+}
+
 RunSetup recorded(RunSetup setup) {
     setup.recordOutput = true;
     return setup;
@@ -113,7 +123,7 @@ TEST_F(TerminalTmuxTest, AFloodOfSignalsPutsTheTerminalBackOnceAndEndsTheRunByTh
 TEST_F(TerminalTmuxTest, AThousandCtrlCsTypedWhileKeysComeFromAPipeEndTheRunByTheSignalOnce) {
     RunSetup setup;
     setup.feed = "sleep 3600 |";
-    TmuxRun run(recorded(setup));
+    TmuxRun run(recorded(keepingOutput(setup)));
     ASSERT_TRUE(run.waitForPrompt(23, 46)) << run.dump();
     std::string keys;
     for (int i = 0; i < 1000; ++i) keys += "03 ";
@@ -132,7 +142,7 @@ TEST_F(TerminalTmuxTest, KeysTypedDuringTheEndNeitherKillNorStopTheProcess) {
     for (int i = 0; i < 8000; ++i) paste += "\x1c\x1a";
     for (int round = 0; round < 3; ++round) {  // the keys must come just while the run ends
         SCOPED_TRACE(round);
-        TmuxRun run(RunSetup{});
+        TmuxRun run(keepingOutput(RunSetup{}));
         enterAll(run, {"54", "0", "10", "0", "0", "1"});
         run.type("j");
         run.press("Enter");

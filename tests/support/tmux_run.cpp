@@ -53,6 +53,7 @@ std::string scriptFor(const RunSetup& setup, const std::string& d) {
            << "trap : INT QUIT TSTP\n";
     if (setup.recordOutput) script << "while [ ! -e " << d << "/recording ]; do sleep 0.01; done\n";
     if (setup.jobControl) script << "set -m\n";
+    if (!setup.stty.empty()) script << "stty " << setup.stty << "\n";
     script << "printf 'before the run\\n'\n"
            << "put stty.before stty -g\n"
            << setup.feed << " sh -c 'ulimit -c 0; echo $$ > " << d << "/pid.part; mv " << d << "/pid.part " << d

@@ -21,8 +21,8 @@ namespace molvekan::testing {
 // set, so that the test does not depend on the terminal it runs in; MOLVEKAN_DISPLAY= leaves the
 // display to the program's own choice), what feeds its standard input when that is to be a pipe,
 // whether its standard output goes to a file, whether the script runs it as a job under job
-// control (stopped, it is taken back with `fg` once the test says so), and whether the program's
-// output is recorded.
+// control (stopped, it is taken back with `fg` once the test says so), whether the program's
+// output is recorded, and settings the terminal is given before the run (arguments of stty).
 struct RunSetup {
     int columns = 80;
     int rows = 30;
@@ -31,12 +31,13 @@ struct RunSetup {
     bool outputToFile = false;
     bool jobControl = false;
     bool recordOutput = false;
+    std::string stty{};  // e.g. "noflsh"
 };
 
 // The script writes a line, records `stty -g`, runs the program (which writes its pid first),
 // records `stty -g` again and then the exit status, and then idles so that the screen can still be
-// read. Every file it records is whole once it is there. The script survives Ctrl-C, Ctrl-\ and Ctrl-Z typed at the
-// pane (its trap); the program gets the default actions back on exec.
+// read. Every file it records is whole once it is there. The script survives Ctrl-C, Ctrl-\ and
+// Ctrl-Z typed at the pane (its trap); the program gets the default actions back on exec.
 class TmuxRun {
 public:
     explicit TmuxRun(const RunSetup& setup);
