@@ -10,33 +10,10 @@
 #include "console/number_conversion.h"
 #include "console/single_arithmetic.h"
 #include "console/templates.h"
+#include "platform/computation_platform.h"
 
 namespace molvekan::cross_build {
 namespace {
-
-// A console without display or keys: a run-time error's report is all it keeps.
-class ReportOnlyPlatform : public Platform {
-public:
-    const Font& font() const override { return font_; }
-    void present(const Surface&, const CursorOverlay&, const ChangedCells&) override {}
-    Key waitKey() override { return Key::endOfInput(); }
-    bool keyWaiting() override { return false; }
-    void discardTypeAhead() override {}
-    void bell() override {}
-    void pause(int) override {}
-    bool inputIsKeyboard() const override { return false; }
-    bool outputIsScreen() const override { return false; }
-    void clearTextScreen() override {}
-    bool enterGraphics() override { return true; }
-    void restoreTextScreen() override {}
-    void writeStandardOutput(std::string_view text) override { report += text; }
-    void snapshotPoint(const Surface&) override {}
-
-    std::string report;
-
-private:
-    Font font_{};
-};
 
 Single singleOf(std::string_view hex) {
     const auto bits = static_cast<std::uint32_t>(std::strtoul(std::string(hex).c_str(), nullptr, 16));
@@ -61,7 +38,7 @@ std::string traceGeometry(std::string_view line) {
     MarkTable marks{};
     marks[0] = {entries[0], entries[1], entries[2], entries[3]};
     const CourseInput input{entries[4], entries[5]};
-    ReportOnlyPlatform platform;
+    ComputationPlatform platform;
     Console console(platform);
     std::vector<Single> stores;
     const SingleArithmetic math(console, stores);
@@ -72,9 +49,7 @@ std::string traceGeometry(std::string_view line) {
             computeLongitude(math, marks, input, leg, latitudes);
         }
     } catch (const ProgramEnd& end) {
-        std::string report = platform.report;
-        for (char& c : report) c = c == '\n' ? ' ' : c;
-        ending = " fault " + std::to_string(end.exitStatus) + report;
+        ending = " fault " + std::to_string(end.exitStatus) + " " + platform.reportLine();
     }
     std::string trace;
     for (const Single value : stores) {
