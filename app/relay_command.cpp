@@ -13,7 +13,7 @@
 #include "console/console.h"
 #include "platform/computation_platform.h"
 #include "platform/native/course_outputs.h"
-#include "platform/native/marks_file_reading.h"
+#include "platform/native/marks_reader_module.h"
 #include "platform/native/system_platform.h"
 #include "platform/posix/write_all.h"
 #include "platform/printable_text.h"
@@ -65,7 +65,7 @@ int runRelay(const RelayRequest& request) {
     const std::string file = printableForMessage(request.marksFile);
     RecordedPass pass;
     try {
-        pass = readMarksFile(request.marksFile);
+        pass = readMarksFileThroughItsReader(request.marksFile);
     } catch (const MarksFileError& problem) {
         return failure(file + ": " + problem.what(), kUsageErrorStatus);
     }

@@ -7,7 +7,7 @@ find_package(SDL2 QUIET)
 # Ranges and bearings on the ellipsoid: GeographicLib (Debian's libgeographiclib-dev).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GEOGRAPHICLIB REQUIRED IMPORTED_TARGET geographiclib)
-# Marks files read back for `molvekan relay`: libxml2 (Debian's libxml2-dev).
+# Marks files read back for `molvekan relay`: libxml2 (Debian's libxml2-dev), in a module (below).
 pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 
 # The geodesic inverse that the shared part of the platform declares (platform/geodesic.h).
@@ -58,11 +58,28 @@ else()
   message(STATUS "SDL2 not found: building without the window display")
 endif()
 
+# The marks file reader: libxml2 stays inside its module, molvekan-marks-reader.so, which only
+# `molvekan relay` loads (platform/native/marks_reader_module.h), so that no other run loads
+# libxml2 and the ICU libraries under it. The module is the entry (marks_reader_entry.cpp) over the
+# static molvekan_marks_reading, which the reader's unit tests link; only the entry is exported.
+add_library(molvekan_marks_reading STATIC platform/native/marks_file_reading.cpp)
+set_target_properties(molvekan_marks_reading molvekan_geodesic PROPERTIES POSITION_INDEPENDENT_CODE ON)
+target_link_libraries(molvekan_marks_reading PUBLIC molvekan_platform PRIVATE PkgConfig::LIBXML2)
+add_library(molvekan_marks_reader_module MODULE platform/native/marks_reader_entry.cpp)
+target_link_libraries(molvekan_marks_reader_module PRIVATE molvekan_marks_reading)
+target_link_options(molvekan_marks_reader_module PRIVATE -Wl,--exclude-libs,ALL)
+set_target_properties(molvekan_marks_reader_module PROPERTIES PREFIX "" OUTPUT_NAME molvekan-marks-reader
+                      LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} CXX_VISIBILITY_PRESET hidden
+                      VISIBILITY_INLINES_HIDDEN ON)
+add_dependencies(molvekan molvekan_marks_reader_module)
+
 file(GLOB NATIVE_SOURCES CONFIGURE_DEPENDS platform/native/*.cpp)
-list(REMOVE_ITEM NATIVE_SOURCES ${PROJECT_SOURCE_DIR}/platform/native/geodesic_wgs84.cpp)
+list(REMOVE_ITEM NATIVE_SOURCES ${PROJECT_SOURCE_DIR}/platform/native/geodesic_wgs84.cpp
+     ${PROJECT_SOURCE_DIR}/platform/native/marks_file_reading.cpp
+     ${PROJECT_SOURCE_DIR}/platform/native/marks_reader_entry.cpp)
 add_library(molvekan_native STATIC ${NATIVE_SOURCES})
 target_link_libraries(molvekan_native PUBLIC molvekan_platform molvekan_posix molvekan_terminal
-                      PRIVATE ZLIB::ZLIB PNG::PNG PkgConfig::LIBXML2 ${CMAKE_DL_LIBS})
+                      PRIVATE ZLIB::ZLIB PNG::PNG ${CMAKE_DL_LIBS})
 
 # The relay command (`molvekan relay`) is the native program's alone.
 target_sources(molvekan PRIVATE app/relay_command.cpp)

@@ -1,6 +1,6 @@
 # `make package`: the Debian package of the installed files (cmake/install_rules.cmake), made by
-# CPack's DEB generator from a build under /usr. Its dependencies are those of the program and the
-# window module as dpkg-shlibdeps reads them, less SDL2, which is only recommended: without it the
+# CPack's DEB generator from a build under /usr. Its dependencies are those of the program and its
+# modules as dpkg-shlibdeps reads them, less SDL2, which is only recommended: without it the
 # program runs in the terminal and headless (cmake/package_dependencies.cmake.in).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME molvekan)
@@ -23,7 +23,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
     WORLD_READ WORLD_EXECUTE)
 # The console font the picture is drawn with.
 set(MOLVEKAN_PACKAGE_EXTRA_DEPENDS "console-data")
-set(MOLVEKAN_PACKAGE_BINARIES $<TARGET_FILE:molvekan>)
+set(MOLVEKAN_PACKAGE_BINARIES $<TARGET_FILE:molvekan> $<TARGET_FILE:molvekan_marks_reader_module>)
 if(TARGET molvekan_window_module)
   list(APPEND MOLVEKAN_PACKAGE_BINARIES $<TARGET_FILE:molvekan_window_module>)
 endif()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -34,6 +35,7 @@ std::set<std::string> expectedFiles() {
         const std::string square = std::to_string(size) + "x" + std::to_string(size);
         files.insert("usr/share/icons/hicolor/" + square + "/apps/molvekan.png");
     }
+    files.insert("usr/lib/molvekan/molvekan-marks-reader.so");
     if (kHasWindowModule) files.insert("usr/lib/molvekan/molvekan-window.so");
     if (kHasWebPage) files.insert("usr/share/molvekan/molvekan.html");
     return files;
@@ -95,6 +97,18 @@ TEST_F(InstallTest, TheInstalledProgramRunsTheWorkedExample) {
     for (int mark = 1; mark <= 3; ++mark)
         EXPECT_NE(last.find(markRow(mark, example.marks[static_cast<std::size_t>(mark - 1)])), std::string::npos)
             << last;
+}
+
+// The relay reads marks files through its reader module from lib/molvekan/: a file that is not XML
+// is refused by the reader itself.
+TEST_F(InstallTest, TheInstalledProgramFindsItsMarksReader) {
+    const ScratchDirectory out;
+    std::ofstream(out / "marks.gpx") << "START 54 0 10 0\n";
+    const ToolRun run = runProcess(
+        {installed("usr/bin/molvekan").string(), "relay", "--from", (out / "marks.gpx").string(), "--course", "20"}, "",
+        environmentWith({}));
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.standardError.find(": is not XML (line 1"), std::string::npos) << run.standardError;
 }
 
 // Without a desktop the window cannot open; what says so is the module loaded from lib/molvekan/.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -295,6 +296,23 @@ TEST_P(BadMarksFileTest, IsOneLineNamingTheFileStatusTwoAndNothingWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Files, BadMarksFileTest, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The reader is a module beside the program; a program copied away from it says so of the file.
+TEST(RelayCommandTest, WithoutItsReaderModuleTheFileCannotBeRead) {
+    const ScratchDirectory dir;
+    const std::string own = writtenMarksFile(dir);
+    const std::filesystem::path alone = dir / "alone" / "molvekan";
+    std::filesystem::create_directories(alone.parent_path());
+    std::filesystem::copy_file(MOLVEKAN_BINARY, alone);
+    const std::string file = (dir / "marks.gpx").string();
+    const ProcessResult run = runProcess({alone.string(), "relay", "--from", file, "--course", "20"}, "",
+                                         environmentWith({}));
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.standardError, "molvekan: relay: " + file +
+                                     ": cannot be read: the marks file reader molvekan-marks-reader.so is not "
+                                     "installed beside the program\n");
+    EXPECT_EQ(run.standardOutput, "");
+}
 
 // The marks file of another program is read by the same tools; gpsbabel's own GPX of the program's
 // marks file is refused as written by gpsbabel.

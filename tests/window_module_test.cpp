@@ -1,5 +1,6 @@
-// The window display lives in a module of its own that is loaded only when a window opens: the
-// libraries a run has mapped (/proc/PID/maps) in the terminal, headless and in a window, and runs
+// The window display lives in a module of its own that is loaded only when a window opens, and
+// the marks file reader with libxml2 in one that only the relay loads: the libraries a run has
+// mapped (/proc/PID/maps) in the terminal, headless and in a window, and runs
 // with the SDL2 library hidden from the loader (a private mount namespace in which /dev/null is
 // bind-mounted over it), which still run in the terminal and refuse the window in one line.
 #include <gtest/gtest.h>
@@ -31,6 +32,10 @@ bool mapsSdl(const std::string& maps) {
     return maps.find("libSDL2") != std::string::npos || maps.find("molvekan-window.so") != std::string::npos;
 }
 
+bool mapsXmlReader(const std::string& maps) {
+    return maps.find("libxml2") != std::string::npos || maps.find("molvekan-marks-reader.so") != std::string::npos;
+}
+
 // The SDL2 library the window module loads, as the loader finds it.
 std::optional<fs::path> sdlLibrary() {
     const fs::path module = fs::path(MOLVEKAN_BINARY).parent_path() / "molvekan-window.so";
@@ -60,7 +65,7 @@ private:
     int fds_[2];
 };
 
-TEST(WindowModuleTest, ATerminalRunMapsNoSdlLibrary) {
+TEST(WindowModuleTest, ATerminalRunMapsNeitherSdlNorTheMarksReader) {
     RunSetup setup;
     setup.environment = "COLORTERM=truecolor DISPLAY=";
     TmuxRun run(setup);
@@ -68,15 +73,18 @@ TEST(WindowModuleTest, ATerminalRunMapsNoSdlLibrary) {
     const std::string maps = mappedFiles(run.programPid());
     ASSERT_NE(maps.find("molvekan"), std::string::npos) << "no maps of the program read";
     EXPECT_FALSE(mapsSdl(maps)) << maps;
+    EXPECT_FALSE(mapsXmlReader(maps)) << maps;
 }
 
-TEST(WindowModuleTest, AHeadlessRunMapsNoSdlLibraryEvenOnADesktop) {
+TEST(WindowModuleTest, AHeadlessRunMapsNeitherSdlNorTheMarksReaderEvenOnADesktop) {
     ScratchDirectory dir;
     HeldInput input;
     ChildProcess program({MOLVEKAN_BINARY, "--display=headless", "--snapshot=" + (dir / "s").string()},
                          {{"DISPLAY", ":0"}}, input.readEnd());
     ASSERT_TRUE(eventually([&] { return fs::exists(dir / "s0001.txt"); })) << program.standardError();
-    EXPECT_FALSE(mapsSdl(mappedFiles(program.pid())));
+    const std::string maps = mappedFiles(program.pid());
+    EXPECT_FALSE(mapsSdl(maps)) << maps;
+    EXPECT_FALSE(mapsXmlReader(maps)) << maps;
 }
 
 // The check above can fail: a run in a window maps the module and SDL2.

@@ -3,7 +3,9 @@
 // without loading or expanding external entities and refusing any document type declaration, so
 // that the file cannot make the program read anything else. It must be a GPX 1.1 document written
 // by molvekan whose metadata hold the record of the pass in the program's own namespace, with a
-// START within the poles.
+// START within the poles. This reader, with libxml2 under it, is a module of its own
+// (molvekan-marks-reader.so, entered through molvekan_read_marks_file), which only `molvekan relay`
+// loads (marks_reader_module.h); the reader's unit tests link it directly.
 #pragma once
 
 #include <stdexcept>
@@ -26,4 +28,17 @@ RecordedPass readMarksFile(const std::string& path);
 // The same for a document already in memory.
 RecordedPass readMarksDocument(std::string_view document);
 
+// What the module's entry hands back: the pass, or (whyNot not empty) what is wrong with the file.
+struct MarksReading {
+    RecordedPass pass;
+    std::string whyNot;
+};
+
+// The module's file name and the name of its entry, as the loader looks them up.
+inline constexpr const char* kMarksReaderModuleFile = "molvekan-marks-reader.so";
+inline constexpr const char* kMarksReaderEntry = "molvekan_read_marks_file";
+
 }  // namespace molvekan
+
+// Reads the marks file at `path` into `reading`. The module's only exported symbol.
+extern "C" void molvekan_read_marks_file(const std::string* path, molvekan::MarksReading* reading);

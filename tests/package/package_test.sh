@@ -39,7 +39,7 @@ cat "$scratch/lintian.log"
 ! grep -q '^E: ' "$scratch/lintian.log" || fail "lintian reports errors"
 
 fields=$(dpkg-deb -f "$deb" Depends Recommends)
-for needed in console-data libpng16-16 zlib1g; do
+for needed in console-data libpng16-16 zlib1g libxml2; do
     grep -q "^Depends:.*\b$needed\b" <<<"$fields" || fail "the package does not depend on $needed: $fields"
 done
 grep -q '^Depends:.*libsdl2' <<<"$fields" && fail "the package depends on SDL2, which it only recommends: $fields"
@@ -50,8 +50,13 @@ installed=1
 dpkg-query -L molvekan > "$scratch/files"
 
 status=0
-printf '54\n0\n10\n0\n0\n1\nj\n\n' | /usr/bin/molvekan --display=headless --snapshot="$scratch/s" || status=$?
+printf '54\n0\n10\n0\n0\n1\nj\n\n' |
+    /usr/bin/molvekan --display=headless --snapshot="$scratch/s" --marks="$scratch/marks.gpx" || status=$?
 [ "$status" -eq 0 ] || fail "the installed program ended with status $status"
+# The relay reads the marks file back through its reader module in /usr/lib/molvekan.
+/usr/bin/molvekan relay --from "$scratch/marks.gpx" --course 20 > "$scratch/relay.txt" ||
+    fail "the installed program's relay ended with status $?"
+grep -q '^Kurstafel' "$scratch/relay.txt" || fail "the installed program's relay printed no course board"
 for row in "(1)   54 °   1.00 ' N    10 °   0.00 ' E" "(2)   54 °   0.75 ' N     9 °  59.26 ' E" \
            "(3)   54 °   0.25 ' N     9 °  59.26 ' E"; do
     grep -qF "$row" "$scratch/s0008.txt" || fail "the installed program's marks lack: $row"
