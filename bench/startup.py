@@ -14,6 +14,7 @@ import os
 import pty
 import select
 import shutil
+import signal
 import statistics
 import struct
 import subprocess
@@ -58,9 +59,10 @@ def peak_rss(pid):
     return 0
 
 
-def until_shown(argv, shown, keys_after):
+def until_shown(argv, shown):
     """Seconds until the output on a pseudo-terminal holds `shown` and the peak RSS then; then
-    `keys_after` is typed to end the run."""
+    the run is ended by SIGTERM (a key would not do: the program's break waits for one more key,
+    after dropping those typed ahead)."""
     start = time.perf_counter()
     pid, fd = pty.fork()
     if pid == 0:
@@ -79,7 +81,7 @@ def until_shown(argv, shown, keys_after):
         if shown in output:
             elapsed = time.perf_counter() - start
     peak = peak_rss(pid)
-    os.write(fd, keys_after)
+    os.kill(pid, signal.SIGTERM)
     deadline = time.time() + 5
     while time.time() < deadline:
         if os.waitpid(pid, os.WNOHANG)[0]:
@@ -109,9 +111,9 @@ def main():
         hello = build_hello(folder)
         hello_time, _ = median_of([timed_run([hello]) for _ in range(RUNS)])
         ends_time, _ = median_of([timed_run([BINARY, "--display=headless"]) for _ in range(RUNS)])
-        # The terminal shows its cursor at the first prompt; Ctrl-C then breaks the run.
+        # The terminal shows its cursor at the first prompt.
         prompt_time, prompt_rss = median_of(
-            [until_shown([BINARY, "--display=terminal"], b"\x1b[?25h", b"\x03") for _ in range(RUNS)])
+            [until_shown([BINARY, "--display=terminal"], b"\x1b[?25h") for _ in range(RUNS)])
         print(f"C++ hello world:                    {hello_time * 1000:6.2f} ms")
         print(f"headless run that ends at once:     {ends_time * 1000:6.2f} ms"
               f"   ({ends_time / hello_time:.2f} times hello; aim at most 2)")
@@ -119,7 +121,7 @@ def main():
               f"   ({prompt_time / hello_time:.2f} times hello; aim 1.5)")
         if shutil.which("dialog"):
             dialog_time, dialog_rss = median_of(
-                [until_shown(["dialog", "--inputbox", "Breite", "8", "40"], b"Breite", b"\x1b\x1b")
+                [until_shown(["dialog", "--inputbox", "Breite", "8", "40"], b"Breite")
                  for _ in range(RUNS)])
             print(f"dialog --inputbox, start to box:    {dialog_time * 1000:6.2f} ms   peak RSS {dialog_rss / 1024:5.1f} MiB"
                   f"   (the terminal's RSS is {prompt_rss / dialog_rss:.2f} times dialog's; aim 1.3)")
