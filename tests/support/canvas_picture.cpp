@@ -84,7 +84,7 @@ void expectPicture(const std::string& canvas, const RgbImage& snapshot, const Cu
 
 std::string sampledBack(const RgbImage& screenshot, const std::vector<double>& box, double ratio) {
     if (box.size() != 4) return {};
-    // Chromium paints the canvas on whole CSS pixels when it emulates a device's pixel ratio.
+    // Chromium paints the canvas on whole CSS pixels when the page has a device scale factor set.
     const double left = std::round(box[0]) * ratio;
     const double top = std::round(box[1]) * ratio;
     const double width = (std::round(box[2]) - std::round(box[0])) * ratio;

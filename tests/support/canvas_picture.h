@@ -40,7 +40,7 @@ void expectPicture(const std::string& canvas, const RgbImage& snapshot, const Cu
 // The picture of a screenshot (in device pixels) whose box on the page is `box` (left, top, right,
 // bottom in CSS pixels) at `ratio` device pixels per CSS pixel, sampled back to 640x480 RGBA bytes:
 // each picture pixel read at the middle of the device pixels it covers, as Chromium paints it
-// when it emulates the ratio: on the box's whole CSS pixels.
+// with a device scale factor set for the page: on the box's whole CSS pixels.
 std::string sampledBack(const RgbImage& screenshot, const std::vector<double>& box, double ratio);
 
 }  // namespace molvekan::testing
