@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/web/browser_keys.h"
+#include "tests/support/expected_keys.h"
 
 namespace molvekan::testing {
 namespace {
@@ -18,10 +19,6 @@ struct BrowserKeyCase {
     unsigned modifiers;
     std::optional<Key> expected;
 };
-
-constexpr Key altKey(ExtendedKey key, char byte) {
-    return Key{Key::Kind::Named, static_cast<std::uint8_t>(byte), key, modifier::kAlt};
-}
 
 // Every entry of the browser's key tables, and the cases around them.
 // clang-format off

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/expected_keys.h"
+
 namespace molvekan {
 
 // Readable keys in failure messages.
@@ -23,6 +25,7 @@ void PrintTo(const Key& key, std::ostream* out) {
 
 namespace {
 
+using molvekan::testing::altKey;
 using Source = KeyDecoder::Source;
 using Keys = std::vector<Key>;
 using modifier::kAlt;
@@ -31,7 +34,6 @@ using modifier::kShift;
 
 Key ch(unsigned char byte) { return Key::character(byte); }
 Key ext(ExtendedKey key, std::uint8_t modifiers = modifier::kNone) { return Key::named(key, modifiers); }
-Key alt(ExtendedKey key, char byte) { return Key{Key::Kind::Named, static_cast<std::uint8_t>(byte), key, kAlt}; }
 
 const Key kEnter = ch(13);
 const Key kEsc = ch(27);
@@ -236,21 +238,21 @@ TEST(KeyDecoder, NewlinesAndAltKeysBySource) {
         {"99\x1b"
          "54\n",
          {ch('9'), ch('9'), kEsc, ch('5'), ch('4'), kEnter},
-         {ch('9'), ch('9'), alt(ExtendedKey::TopRow, '5'), ch('4'), ctrlJ}},
-        {"\x1bx", {kEsc, ch('x')}, {alt(ExtendedKey::Letter, 'x')}},
-        {"\x1bQ", {kEsc, ch('Q')}, {alt(ExtendedKey::Letter, 'Q')}},
-        {"\x1b\x1bx", {kEsc, kEsc, ch('x')}, {kEsc, alt(ExtendedKey::Letter, 'x')}},
-        {"\x1bO", {kEsc, ch('O')}, {alt(ExtendedKey::Letter, 'O')}},
-        {"\x1bO\r", {kEsc, ch('O'), kEnter}, {alt(ExtendedKey::Letter, 'O'), kEnter}},
+         {ch('9'), ch('9'), altKey(ExtendedKey::TopRow, '5'), ch('4'), ctrlJ}},
+        {"\x1bx", {kEsc, ch('x')}, {altKey(ExtendedKey::Letter, 'x')}},
+        {"\x1bQ", {kEsc, ch('Q')}, {altKey(ExtendedKey::Letter, 'Q')}},
+        {"\x1b\x1bx", {kEsc, kEsc, ch('x')}, {kEsc, altKey(ExtendedKey::Letter, 'x')}},
+        {"\x1bO", {kEsc, ch('O')}, {altKey(ExtendedKey::Letter, 'O')}},
+        {"\x1bO\r", {kEsc, ch('O'), kEnter}, {altKey(ExtendedKey::Letter, 'O'), kEnter}},
         {"\x1bOA", {ext(ExtendedKey::Up)}, {ext(ExtendedKey::Up)}},
         {"\x1b"
          "1",
          {kEsc, ch('1')},
-         {alt(ExtendedKey::TopRow, '1')}},
+         {altKey(ExtendedKey::TopRow, '1')}},
         {"\x1b"
          "0\x1b-\x1b=",
          {kEsc, ch('0'), kEsc, ch('-'), kEsc, ch('=')},
-         {alt(ExtendedKey::TopRow, '0'), alt(ExtendedKey::TopRow, '-'), alt(ExtendedKey::TopRow, '=')}},
+         {altKey(ExtendedKey::TopRow, '0'), altKey(ExtendedKey::TopRow, '-'), altKey(ExtendedKey::TopRow, '=')}},
     };
     for (const SourceCase& c : cases) {
         SCOPED_TRACE(visible(c.bytes));

@@ -11,6 +11,7 @@
 #include "platform/key_decoder.h"
 #include "platform/web/browser_keys.h"
 #include "platform/window/window_keys.h"
+#include "tests/support/expected_keys.h"
 
 namespace molvekan::testing {
 namespace {
@@ -40,8 +41,6 @@ struct KeyCase {
     BrowserPress browser;
     Key expected;
 };
-
-constexpr Key alt(X key, char byte) { return Key{Key::Kind::Named, static_cast<std::uint8_t>(byte), key, kAlt}; }
 
 // clang-format off
 const KeyCase kCases[] = {
@@ -94,11 +93,11 @@ const KeyCase kCases[] = {
     {"Ctrl-6", "\x1e", {SDL_SCANCODE_6, SDLK_6, KMOD_LCTRL}, {"6", b::kCtrl}, Key::character(30)},
     {"Ctrl-minus", "\x1f", {SDL_SCANCODE_MINUS, SDLK_MINUS, KMOD_LCTRL}, {"-", b::kCtrl}, Key::character(31)},
     {"Ctrl-2", std::string("\0", 1), {SDL_SCANCODE_2, SDLK_2, KMOD_LCTRL}, {"2", b::kCtrl}, Key::ctrl2()},
-    {"Alt-x", "\x1bx", {SDL_SCANCODE_X, SDLK_x, KMOD_LALT, "x"}, {"x", b::kAlt}, alt(X::Letter, 'x')},
+    {"Alt-x", "\x1bx", {SDL_SCANCODE_X, SDLK_x, KMOD_LALT, "x"}, {"x", b::kAlt}, altKey(X::Letter, 'x')},
     {"Alt-Shift-x", "\x1bX", {SDL_SCANCODE_X, SDLK_x, KMOD_LALT | KMOD_LSHIFT, "X"}, {"X", b::kAlt | b::kShift},
-     alt(X::Letter, 'X')},
-    {"Alt-5", "\x1b" "5", {SDL_SCANCODE_5, SDLK_5, KMOD_LALT, "5"}, {"5", b::kAlt}, alt(X::TopRow, '5')},
-    {"Alt-=", "\x1b=", {SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_LALT, "="}, {"=", b::kAlt}, alt(X::TopRow, '=')},
+     altKey(X::Letter, 'X')},
+    {"Alt-5", "\x1b" "5", {SDL_SCANCODE_5, SDLK_5, KMOD_LALT, "5"}, {"5", b::kAlt}, altKey(X::TopRow, '5')},
+    {"Alt-=", "\x1b=", {SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_LALT, "="}, {"=", b::kAlt}, altKey(X::TopRow, '=')},
     {"Ctrl-Break", std::nullopt, {SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_LCTRL}, {"Pause", b::kCtrl},
      Key::named(X::Break, kCtrl)},
     {"Ctrl-PrtSc", std::nullopt, {SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_LCTRL},

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/expected_keys.h"
+
 namespace molvekan::testing {
 namespace {
 
@@ -24,8 +26,6 @@ struct Press {
     Uint16 mod;
     std::optional<Key> expected;
 };
-
-constexpr Key alt(X key, char byte) { return Key{Key::Kind::Named, static_cast<std::uint8_t>(byte), key, kAlt}; }
 
 // clang-format off
 const Press kPresses[] = {
@@ -94,24 +94,24 @@ const Press kPresses[] = {
     {"CtrlShift-A", SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL | KMOD_LSHIFT, Key::character(1)},
     {"Ctrl-YOnAGermanLayout", SDL_SCANCODE_Z, SDLK_y, KMOD_LCTRL, Key::character(25)},
     {"Ctrl-LetterOfACyrillicLayout", SDL_SCANCODE_F, 0x0430, KMOD_LCTRL, Key::character(6)},
-    {"Alt-X", SDL_SCANCODE_X, SDLK_x, KMOD_LALT, alt(X::Letter, 'x')},
-    {"AltShift-X", SDL_SCANCODE_X, SDLK_x, KMOD_LALT | KMOD_LSHIFT, alt(X::Letter, 'X')},
+    {"Alt-X", SDL_SCANCODE_X, SDLK_x, KMOD_LALT, altKey(X::Letter, 'x')},
+    {"AltShift-X", SDL_SCANCODE_X, SDLK_x, KMOD_LALT | KMOD_LSHIFT, altKey(X::Letter, 'X')},
     {"AltGr-Q", SDL_SCANCODE_Q, SDLK_q, KMOD_RALT, std::nullopt},
     {"CtrlAlt-X", SDL_SCANCODE_X, SDLK_x, KMOD_LCTRL | KMOD_LALT, std::nullopt},
     {"PlainLetter", SDL_SCANCODE_X, SDLK_x, KMOD_NONE, std::nullopt},
     // Alt with the top row: 1 to 9, 0 and the two keys after it.
-    {"Alt-1", SDL_SCANCODE_1, SDLK_1, KMOD_LALT, alt(X::TopRow, '1')},
-    {"Alt-2", SDL_SCANCODE_2, SDLK_2, KMOD_LALT, alt(X::TopRow, '2')},
-    {"Alt-3", SDL_SCANCODE_3, SDLK_3, KMOD_LALT, alt(X::TopRow, '3')},
-    {"Alt-4", SDL_SCANCODE_4, SDLK_4, KMOD_LALT, alt(X::TopRow, '4')},
-    {"Alt-5", SDL_SCANCODE_5, SDLK_5, KMOD_LALT, alt(X::TopRow, '5')},
-    {"Alt-6", SDL_SCANCODE_6, SDLK_6, KMOD_LALT, alt(X::TopRow, '6')},
-    {"Alt-7", SDL_SCANCODE_7, SDLK_7, KMOD_LALT, alt(X::TopRow, '7')},
-    {"Alt-8", SDL_SCANCODE_8, SDLK_8, KMOD_LALT, alt(X::TopRow, '8')},
-    {"Alt-9", SDL_SCANCODE_9, SDLK_9, KMOD_LALT, alt(X::TopRow, '9')},
-    {"Alt-0", SDL_SCANCODE_0, SDLK_0, KMOD_LALT, alt(X::TopRow, '0')},
-    {"Alt--", SDL_SCANCODE_MINUS, SDLK_MINUS, KMOD_LALT, alt(X::TopRow, '-')},
-    {"Alt-=", SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_LALT, alt(X::TopRow, '=')},
+    {"Alt-1", SDL_SCANCODE_1, SDLK_1, KMOD_LALT, altKey(X::TopRow, '1')},
+    {"Alt-2", SDL_SCANCODE_2, SDLK_2, KMOD_LALT, altKey(X::TopRow, '2')},
+    {"Alt-3", SDL_SCANCODE_3, SDLK_3, KMOD_LALT, altKey(X::TopRow, '3')},
+    {"Alt-4", SDL_SCANCODE_4, SDLK_4, KMOD_LALT, altKey(X::TopRow, '4')},
+    {"Alt-5", SDL_SCANCODE_5, SDLK_5, KMOD_LALT, altKey(X::TopRow, '5')},
+    {"Alt-6", SDL_SCANCODE_6, SDLK_6, KMOD_LALT, altKey(X::TopRow, '6')},
+    {"Alt-7", SDL_SCANCODE_7, SDLK_7, KMOD_LALT, altKey(X::TopRow, '7')},
+    {"Alt-8", SDL_SCANCODE_8, SDLK_8, KMOD_LALT, altKey(X::TopRow, '8')},
+    {"Alt-9", SDL_SCANCODE_9, SDLK_9, KMOD_LALT, altKey(X::TopRow, '9')},
+    {"Alt-0", SDL_SCANCODE_0, SDLK_0, KMOD_LALT, altKey(X::TopRow, '0')},
+    {"Alt--", SDL_SCANCODE_MINUS, SDLK_MINUS, KMOD_LALT, altKey(X::TopRow, '-')},
+    {"Alt-=", SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_LALT, altKey(X::TopRow, '=')},
     // The break keys and Ctrl-PrtSc; without Ctrl they give nothing.
     {"CtrlPause", SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_LCTRL, Key::named(X::Break, kCtrl)},
     {"Pause", SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_NONE, std::nullopt},
