@@ -14,6 +14,7 @@
 #include "tests/support/course_cases.h"
 #include "tests/support/form_positions.h"
 #include "tests/support/handed_on_files.h"
+#include "tests/support/param_name.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
@@ -159,7 +160,7 @@ TEST_P(CourseOutputsTest, TheSentencesParseWithTheirChecksumsAndThroughGpsbabel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CourseOutputsTest, ::testing::ValuesIn(kCourseCases), CourseCaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, CourseOutputsTest, ::testing::ValuesIn(kCourseCases), ParamName{});
 
 }  // namespace
 }  // namespace molvekan::testing

@@ -8,6 +8,7 @@
 #include "calculator/geometry.h"
 #include "console/single_arithmetic.h"
 #include "tests/support/console_fixture.h"
+#include "tests/support/param_name.h"
 #include "tests/support/worked_examples.h"
 
 namespace molvekan::testing {
@@ -62,7 +63,7 @@ TEST_P(WorkedExampleTest, GivesTheThreeMarks) {
     for (std::size_t m = 1; m <= 3; ++m) EXPECT_EQ(twoDecimals(marks[m]), twoDecimals(GetParam().marks[m - 1])) << m;
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleTest, ::testing::ValuesIn(kWorkedExamples), ExampleName{});
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleTest, ::testing::ValuesIn(kWorkedExamples), ParamName{});
 
 // Odd entries, in the form of the worked examples.
 constexpr std::array<WorkedExample, 3> kOddEntries{{
@@ -80,7 +81,7 @@ constexpr std::array<WorkedExample, 3> kOddEntries{{
      {{{"54", "0.00", "-1", "58.60"}, {"53", "59.57", "-1", "59.02"}, {"53", "59.57", "-1", "59.87"}}}},
 }};
 
-INSTANTIATE_TEST_SUITE_P(OddEntries, WorkedExampleTest, ::testing::ValuesIn(kOddEntries), ExampleName{});
+INSTANTIATE_TEST_SUITE_P(OddEntries, WorkedExampleTest, ::testing::ValuesIn(kOddEntries), ParamName{});
 
 TEST_F(GeometryTest, CourseZeroPutsMarkOneDueNorthAndMarkThreeDueSouthOfMarkTwo) {
     const MarkTable marks = computeAll({54, 0, 10, 0}, 0, 2);

@@ -4,6 +4,7 @@
 
 #include "console/line_editor.h"
 #include "tests/support/console_fixture.h"
+#include "tests/support/param_name.h"
 #include "tests/support/test_text.h"
 
 namespace molvekan::testing {
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kAbc + ch('\xFD') + ch('\xE0') + ch('\xF0') + named(ExtendedKey::Left, modifier::kAlt) +
                      named(ExtendedKey::Up, modifier::kCtrl),
                  "abc", 3, false, "abc", 0}),
-    [](const ::testing::TestParamInfo<EditCase>& test) { return std::string(test.param.name); });
+    ParamName{});
 
 TEST_F(LineEditorTest, TheLimitIs255Bytes) {
     const InputLine full = edit(std::vector<Key>(255, ch('a')) + named(ExtendedKey::F1) + ch('b'));
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"ABatchThatDoesNotFitIsRefusedWhole",
                   std::vector<Key>(250, ch('a')) + named(ExtendedKey::F1) + text("0123456789"), std::string(250, 'a'),
                   17, 1}),
-    [](const ::testing::TestParamInfo<BatchCase>& test) { return std::string(test.param.name); });
+    ParamName{});
 
 TEST_F(LineEditorTest, CtrlTSwitchesTheFunctionKeyLineOnRowThirty) {
     console.setColor(4);

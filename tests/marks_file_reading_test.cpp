@@ -13,6 +13,7 @@
 
 #include "platform/gpx_document.h"
 #include "platform/native/marks_file_reading.h"
+#include "tests/support/param_name.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
 
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "has its START beyond the pole, at latitude 95\u00B0"},
         BadDocument{"StartBeyondTheSouthPole", replaced(kOwn, "latitudeMinutes=\"0\"", "latitudeMinutes=\"-8641\""),
                     "has its START beyond the pole, at latitude -90.0167\u00B0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ParamName{});
 
 // An entity that would read a file of the machine: refused for its declaration, and the file's
 // text is in no message.

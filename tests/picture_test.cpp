@@ -4,6 +4,7 @@
 #include "platform/cp437.h"
 #include "platform/picture.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/param_name.h"
 
 namespace molvekan::testing {
 namespace {
@@ -41,7 +42,7 @@ TEST_P(PictureTest, TheCursorGlyphIsXoredIntoItsCellOnlyThere) {
 // In the console font the full block fills the cell and the lower half block its pixel lines 7 to 15.
 INSTANTIATE_TEST_SUITE_P(Modes, PictureTest,
                          ::testing::Values(CursorCase{"Overwrite", false, 0}, CursorCase{"Insert", true, 7}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         ParamName{});
 
 TEST(PictureWithoutCursorTest, IsTheSurfaceUnchanged) {
     Surface surface{};

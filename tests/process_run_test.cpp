@@ -7,6 +7,8 @@
 #include <csignal>
 #include <string>
 
+#include "tests/support/param_name.h"
+
 namespace molvekan::testing {
 namespace {
 
@@ -43,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProcessCase{"EndedByASignal", "kill -TERM $$", 0, 128 + SIGTERM, 0, 0},
                       ProcessCase{"BothStreamsAtOnce", "head -c 1048576 /dev/zero | tee /dev/stderr", 0, 0,
                                   kMoreThanAPipeHolds, kMoreThanAPipeHolds}),
-    [](const ::testing::TestParamInfo<ProcessCase>& test) { return std::string(test.param.name); });
+    ParamName{});
 
 TEST(ProcessRunTest, AProgramThatCannotBeStartedEndsWith127) {
     EXPECT_EQ(runProcess({"/nonexistent/program"}, "", {}).exitStatus, 127);

@@ -22,6 +22,7 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/form_positions.h"
 #include "tests/support/handed_on_files.h"
+#include "tests/support/param_name.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
@@ -242,7 +243,7 @@ TEST_P(RelayCommandTest, TheCourseBoardShowsTheSideAndSignOfTheChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindShifts, RelayCommandTest, ::testing::ValuesIn(kRelayCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ParamName{});
 
 // A marks file of a run, for the tests that relay it.
 std::string writtenMarksFile(const ScratchDirectory& dir, const char* keys = "54\n0\n10\n0\n0\n1\nj\n\n") {
@@ -295,7 +296,7 @@ TEST_P(BadMarksFileTest, IsOneLineNamingTheFileStatusTwoAndNothingWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadMarksFileTest, ::testing::ValuesIn(kBadFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ParamName{});
 
 // The reader is a module beside the program; a program copied away from it says so of the file.
 TEST(RelayCommandTest, WithoutItsReaderModuleTheFileCannotBeRead) {

@@ -17,6 +17,7 @@
 #include "platform/native/snapshot_files.h"
 #include "platform/snapshot_text.h"
 #include "tests/support/console_fixture.h"
+#include "tests/support/param_name.h"
 #include "tests/support/png_image.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
@@ -236,7 +237,7 @@ TEST_P(SnapshotPixelsTest, EverySnapshotHasTheGoldenPixels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, SnapshotPixelsTest, ::testing::ValuesIn(kWorkedExamples), ExampleName{});
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, SnapshotPixelsTest, ::testing::ValuesIn(kWorkedExamples), ParamName{});
 
 TEST(SnapshotFilesTest, TheReadmeExampleMakesItsFolder) {
     const ScratchDirectory dir;

@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "tests/support/console_fixture.h"
+#include "tests/support/param_name.h"
 #include "tests/support/rendering_platform.h"
 
 namespace molvekan::testing {
@@ -128,7 +129,7 @@ const ChangeCase kChangeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ConsoleChanges, ChangedCellsTest, ::testing::ValuesIn(kChangeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ParamName{});
 
 // What keeps a typed key cheap: its picture names only the cell it changed, a move of the cursor none.
 TEST(ChangedCellsOfAKeyTest, ATypedKeyNamesOnlyItsOwnCell) {

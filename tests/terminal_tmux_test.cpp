@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/form_positions.h"
+#include "tests/support/param_name.h"
 #include "tests/support/tmux_run.h"
 #include "tests/support/worked_examples.h"
 
@@ -71,7 +72,7 @@ TEST_P(WorkedExampleTest, TheFormFillsAndTheMarksStandOnTheirRowsThenTheCardStay
         << "what the terminal showed before the run is in its scrollback";
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleTest, ::testing::ValuesIn(kWorkedExamples), ExampleName{});
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleTest, ::testing::ValuesIn(kWorkedExamples), ParamName{});
 
 // A marks file that cannot be written is told on standard error only once the picture is gone,
 // so that the line never lands inside it; it follows the card, which the terminal shows once even

@@ -10,6 +10,7 @@
 
 #include "tests/support/browser_run.h"
 #include "tests/support/canvas_picture.h"
+#include "tests/support/param_name.h"
 #include "tests/support/program_runner.h"
 
 namespace molvekan::testing {
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Device{"Phone390x844", 390, 844, 3, true}, Device{"Phone360x800", 360, 800, 3, true},
                       Device{"Phone412x915", 412, 915, 2.625, true}, Device{"PhoneOnItsSide844x390", 844, 390, 3, true},
                       Device{"Laptop1280x800", 1280, 800, 1, false}, Device{"Screen1920x1080", 1920, 1080, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ParamName{});
 
 constexpr Device kPhone{"Phone390x844", 390, 844, 3, true};
 

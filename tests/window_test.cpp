@@ -26,6 +26,7 @@
 #include "platform/picture.h"
 #include "platform/picture_placement.h"
 #include "tests/support/eventually.h"
+#include "tests/support/param_name.h"
 #include "tests/support/png_image.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
@@ -469,7 +470,7 @@ TEST_P(WindowWaitTest, WaitingCostsNoCpuTime) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, WindowWaitTest,
                          ::testing::Values(KeysFrom{"FromTheWindow", false}, KeysFrom{"FromAPipe", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ParamName{});
 
 class WindowSignalTest : public ::testing::TestWithParam<int> {};
 
@@ -664,7 +665,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"MOLVEKAN_PALETTE", "daylight"}},
                       {160, 120, 1280, 960},
                       &kDaylightPalette}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ParamName{});
 
 // The choice of the display where no desktop can be reached.
 TEST(WindowChoiceTest, AWindowAskedForWithoutADesktopFailsWithOneLineAndStatus255) {

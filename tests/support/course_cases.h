@@ -36,11 +36,5 @@ inline constexpr std::array<CourseCase, 10> kCourseCases{{
 std::string wholeRunKeys(const CourseCase& course);
 
 void PrintTo(const CourseCase& course, std::ostream* out);
-struct CourseCaseName {
-    template <class TestInfo>
-    std::string operator()(const TestInfo& test) const {
-        return test.param.name;
-    }
-};
 
 }  // namespace molvekan::testing

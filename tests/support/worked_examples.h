@@ -44,13 +44,7 @@ std::string typedEntries(const WorkedExample& example, std::string_view lineEnd)
 // "(1)   54 °   1.00 ' N    10 °   0.00 ' E".
 std::string markRow(int label, const MarkText& mark);
 
-// Failure messages and test names show the example's name.
+// Failure messages show the example's name.
 void PrintTo(const WorkedExample& example, std::ostream* out);
-struct ExampleName {
-    template <class TestInfo>
-    std::string operator()(const TestInfo& test) const {
-        return test.param.name;
-    }
-};
 
 }  // namespace molvekan::testing
