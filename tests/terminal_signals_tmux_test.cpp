@@ -143,10 +143,7 @@ TEST_F(TerminalTmuxTest, KeysTypedDuringTheEndNeitherKillNorStopTheProcess) {
     for (int round = 0; round < 3; ++round) {  // the keys must come just while the run ends
         SCOPED_TRACE(round);
         TmuxRun run(keepingOutput(RunSetup{}));
-        enterAll(run, {"54", "0", "10", "0", "0", "1"});
-        run.type("j");
-        run.press("Enter");
-        ASSERT_TRUE(run.waitForPrompt(kClosingPrompt.row, kClosingPrompt.column)) << run.dump();
+        ASSERT_NO_FATAL_FAILURE(confirmAll(run, {"54", "0", "10", "0", "0", "1"}));
         run.paste(paste);
         ASSERT_TRUE(run.waitForExit()) << run.dump();
         EXPECT_EQ(run.exitStatus(), 0);

@@ -34,10 +34,7 @@ TEST_P(WorkedExampleTest, TheFormFillsAndTheMarksStandOnTheirRowsThenTheCardStay
     EXPECT_EQ(run.cells(27, 40, 72), "LÄNGE  _.__  sm  von (0) nach (1)");
     EXPECT_EQ(run.cells(19, 40, 80), "(3)   __ °  __.__ ' N   ___ °  __.__ ' E ");
 
-    enterAll(run, example.entries);
-    run.type("j");
-    run.press("Enter");
-    ASSERT_TRUE(run.waitForPrompt(kClosingPrompt.row, kClosingPrompt.column)) << run.dump();
+    ASSERT_NO_FATAL_FAILURE(confirmAll(run, example.entries));
     const std::vector<std::string> screen = run.screen();
     EXPECT_EQ(TmuxRun::cellsOf(screen, 30, 51, 62), "ENDE [ENTER]");
     for (std::size_t i = 0; i < 3; ++i) {
@@ -79,10 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleTest, ::testing::ValuesIn(kWorke
 // when standard output (the same terminal) was asked for it too.
 TEST_F(TerminalTmuxTest, AMarksFileNoticeWaitsUntilTheTerminalIsPutBack) {
     TmuxRun run(RunSetup{80, 30, "COLORTERM= MOLVEKAN_CARD=- MOLVEKAN_MARKS=/nonexistent/marks.gpx", ""});
-    enterAll(run, kWorkedExamples[0].entries);
-    run.type("j");
-    run.press("Enter");
-    ASSERT_TRUE(run.waitForPrompt(kClosingPrompt.row, kClosingPrompt.column)) << run.dump();
+    ASSERT_NO_FATAL_FAILURE(confirmAll(run, kWorkedExamples[0].entries));
     const std::vector<std::string> screen = run.screen();
     EXPECT_EQ(TmuxRun::cellsOf(screen, 14, 40, 79), markRow(1, kWorkedExamples[0].marks[0])) << run.dump();
     EXPECT_TRUE(std::none_of(screen.begin(), screen.end(), [](const std::string& r) {
@@ -114,10 +108,7 @@ class EndingSignalNoticeTest : public TerminalTmuxTest, public ::testing::WithPa
 // is put back.
 TEST_P(EndingSignalNoticeTest, GivesTheMarksFileNoticeOnceTheTerminalIsPutBack) {
     TmuxRun run(RunSetup{80, 30, "COLORTERM= MOLVEKAN_MARKS=/nonexistent/marks.gpx", ""});
-    enterAll(run, kWorkedExamples[0].entries);
-    run.type("j");
-    run.press("Enter");
-    ASSERT_TRUE(run.waitForPrompt(kClosingPrompt.row, kClosingPrompt.column)) << run.dump();
+    ASSERT_NO_FATAL_FAILURE(confirmAll(run, kWorkedExamples[0].entries));
     ASSERT_EQ(::kill(run.programPid(), GetParam()), 0);
     ASSERT_TRUE(run.waitForExit()) << run.dump();
     EXPECT_EQ(run.exitStatus(), 128 + GetParam());

@@ -221,6 +221,13 @@ void TerminalTmuxTest::enterAll(const TmuxRun& run, const std::array<const char*
     ASSERT_TRUE(run.waitForPrompt(kConfirmationPrompt.row, kConfirmationPrompt.column)) << run.dump();
 }
 
+void TerminalTmuxTest::confirmAll(const TmuxRun& run, const std::array<const char*, 6>& entries) {
+    ASSERT_NO_FATAL_FAILURE(enterAll(run, entries));
+    run.type("j");
+    run.press("Enter");
+    ASSERT_TRUE(run.waitForPrompt(kClosingPrompt.row, kClosingPrompt.column)) << run.dump();
+}
+
 void TerminalTmuxTest::expectTerminalPutBack(const TmuxRun& run) {
     EXPECT_EQ(run.sttyAfter(), run.sttyBefore());
     EXPECT_TRUE(run.waitUntil([&] {

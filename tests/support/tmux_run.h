@@ -120,6 +120,8 @@ protected:
 
     // Types each entry at its prompt, waiting for the prompt first, as a user would.
     static void enterAll(const TmuxRun& run, const std::array<const char*, 6>& entries);
+    // The same, then confirms them and waits for the closing prompt under the results.
+    static void confirmAll(const TmuxRun& run, const std::array<const char*, 6>& entries);
     static void expectTerminalPutBack(const TmuxRun& run);
 };
 
