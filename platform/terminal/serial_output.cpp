@@ -1,7 +1,6 @@
 #include "platform/terminal/serial_output.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -12,10 +11,11 @@
 #include <optional>
 #include <thread>
 
+#include "platform/posix/deadline.h"
+#include "platform/posix/write_all.h"
+
 namespace molvekan {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Rate {
     long bitsPerSecond;
@@ -43,11 +43,6 @@ speed_t speedOf(long bitsPerSecond) {
         if (rate.bitsPerSecond == bitsPerSecond) return rate.speed;
     }
     return B4800;
-}
-
-int remainingMs(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
 }
 
 // The device, closed at the end; a line that was set up is put back as it was first.
@@ -78,25 +73,21 @@ public:
         if (::tcsetattr(fd_, TCSANOW, &settings) != 0) fail("cannot set its line up");
     }
 
-    void write(std::string_view bytes, Clock::time_point deadline) {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-            if (written > 0) {
-                bytes.remove_prefix(static_cast<std::size_t>(written));
-            } else if (written < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
-                fail("cannot write to it");
-            } else if (written < 0 && errno != EINTR) {
-                waitWritable(deadline);
-            }
-        }
+    // What a line has not taken by the deadline is dropped from its queue.
+    void write(std::string_view bytes, const Deadline& deadline) {
+        if (writeAllBefore(fd_, bytes, deadline)) return;
+        if (errno != ETIMEDOUT) fail("cannot write to it");
+        if (isLine()) ::tcflush(fd_, TCOFLUSH);
+        errno = ETIMEDOUT;
+        fail("it did not take the sentences");
     }
 
     // A line that has not sent everything by the deadline drops the rest, so that closing it
     // does not wait for it either.
-    void drain(Clock::time_point deadline) {
+    void drain(const Deadline& deadline) {
         int queued = 0;
         while (::ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued > 0) {
-            if (Clock::now() >= deadline) {
+            if (deadline.left() == 0) {
                 ::tcflush(fd_, TCOFLUSH);
                 errno = ETIMEDOUT;
                 fail("the line did not send the sentences");
@@ -106,23 +97,6 @@ public:
     }
 
 private:
-    void waitWritable(Clock::time_point deadline) {
-        pollfd p{fd_, POLLOUT, 0};
-        int ready = 0;
-        do {
-            ready = ::poll(&p, 1, remainingMs(deadline));
-        } while (ready < 0 && errno == EINTR);
-        if (ready == 0) {
-            if (isLine()) ::tcflush(fd_, TCOFLUSH);
-            errno = ETIMEDOUT;
-            fail("it did not take the sentences");
-        }
-        if (ready < 0 || (p.revents & (POLLERR | POLLHUP)) != 0) {
-            errno = ready < 0 ? errno : EPIPE;
-            fail("cannot write to it");
-        }
-    }
-
     int fd_;
     std::optional<termios> saved_;
 };
@@ -140,7 +114,7 @@ void sendToDevice(const std::string& path, std::string_view bytes, long bitsPerS
                   std::chrono::milliseconds patience) {
     const auto sendingTime =
         std::chrono::milliseconds(static_cast<long long>(bytes.size()) * kBitsPerByte * 1000 / bitsPerSecond);
-    const Clock::time_point deadline = Clock::now() + sendingTime + patience;
+    const Deadline deadline(static_cast<int>((sendingTime + patience).count()));
     Device device(path);
     const bool line = device.isLine();
     if (line) device.setUp(bitsPerSecond);
