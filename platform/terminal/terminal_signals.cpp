@@ -69,6 +69,16 @@ bool standardErrorIsTerminal(int fd) {
            error.st_rdev == terminal.st_rdev;
 }
 
+// The settings from start and the keys typed so far dropped; called with every handled signal
+// blocked (or from a handler, which runs so), so that a handler finds the terminal either still
+// to put back or put back.
+void restoreSettings() {
+    if (shelter.raw == 0) return;
+    ::tcsetattr(shelter.settings.fd, TCSANOW, &shelter.settings.saved);
+    ::tcflush(shelter.settings.fd, TCIFLUSH);
+    shelter.raw = 0;
+}
+
 // In an ending signal's handler: the terminal as the program found it, and the notices held for
 // standard error, all within the budget. Neither write may wait for a reader that does not read:
 // the terminal's descriptor (the program's own, opened for it) is made non-blocking, and another
@@ -78,12 +88,8 @@ void putBackAndTellBeforeTheEnd() {
     const int fd = shelter.settings.fd;
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
-    if (shelter.raw != 0) {
-        shelter.raw = 0;
-        writeAllBefore(fd, kLeaveBytes, deadline);
-        ::tcsetattr(fd, TCSANOW, &shelter.settings.saved);
-        ::tcflush(fd, TCIFLUSH);
-    }
+    if (shelter.raw != 0) writeAllBefore(fd, kLeaveBytes, deadline);
+    restoreSettings();
     const std::string_view notices = held_notices::takeHeld();
     if (notices.empty()) return;
     if (shelter.noticesToTerminal) {
@@ -194,15 +200,6 @@ void writeLeavingBytes() {
     writeAll(fd, kLeaveBytes);
     while (::tcdrain(fd) != 0 && errno == EINTR) {
     }
-}
-
-// The settings from start and the keys typed so far dropped; called with every handled signal
-// blocked, so that a handler finds the terminal either still to put back or put back.
-void restoreSettings() {
-    if (shelter.raw == 0) return;
-    ::tcsetattr(shelter.settings.fd, TCSANOW, &shelter.settings.saved);
-    ::tcflush(shelter.settings.fd, TCIFLUSH);
-    shelter.raw = 0;
 }
 
 }  // namespace
