@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "platform/geodesic.h"
 
 namespace molvekan {
 namespace {
@@ -24,14 +23,16 @@ constexpr std::array<MarkLabel, 4> kLabels{{
 constexpr std::array<std::array<std::size_t, 2>, 4> kLoop{{{0, 1}, {1, 2}, {2, 3}, {3, 0}}};
 
 CourseLeg measuredLeg(const CourseMarks& marks, std::size_t from, std::size_t to) {
-    const StoredPosition& a = marks.marks[from].position;
-    const StoredPosition& b = marks.marks[to].position;
-    const GeodesicLine line = geodesicInverse(decimalDegrees(a.latitude), decimalDegrees(a.longitude),
-                                              decimalDegrees(b.latitude), decimalDegrees(b.longitude));
+    const GeodesicLine line = geodesicBetween(marks.marks[from].position, marks.marks[to].position);
     return {from, to, line.metres, line.bearing};
 }
 
 }  // namespace
+
+GeodesicLine geodesicBetween(const StoredPosition& from, const StoredPosition& to) {
+    return geodesicInverse(decimalDegrees(from.latitude), decimalDegrees(from.longitude), decimalDegrees(to.latitude),
+                           decimalDegrees(to.longitude));
+}
 
 double CourseMarks::loopMetres() const {
     double metres = 0;

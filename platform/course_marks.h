@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/geodesic.h"
 #include "platform/mark_position.h"
 
 namespace molvekan {
@@ -42,6 +43,9 @@ struct CourseMarks {
     bool placed() const { return !beyondPole.has_value(); }
     double loopMetres() const;
 };
+
+// The way from one stored position to another on the WGS84 ellipsoid.
+GeodesicLine geodesicBetween(const StoredPosition& from, const StoredPosition& to);
 
 // The record of four stored positions (START first) and the entered course and first leg: names,
 // descriptions and symbols given, and every leg measured when all four marks are positions.

@@ -6,7 +6,6 @@
 #include "platform/card_table.h"
 #include "platform/course_card.h"
 #include "platform/entered_number.h"
-#include "platform/geodesic.h"
 #include "platform/position_text.h"
 #include "platform/utc_text.h"
 #include "platform/variation.h"
@@ -28,11 +27,6 @@ std::string degreesText(double degrees) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f\u00B0", degrees);
     return text;
-}
-
-GeodesicLine move(const StoredPosition& from, const StoredPosition& to) {
-    return geodesicInverse(decimalDegrees(from.latitude), decimalDegrees(from.longitude), decimalDegrees(to.latitude),
-                           decimalDegrees(to.longitude));
 }
 
 void writeEntries(CardText& card, const CourseMarks& laid, const CourseMarks& relaid) {
@@ -58,7 +52,7 @@ void writePositions(CardText& card, const CourseMarks& laid, const CourseMarks& 
 void writeMoves(CardText& card, const CourseMarks& laid, const CourseMarks& relaid) {
     card.tableHeading("Versetzen");
     for (std::size_t i = 1; i < laid.marks.size(); ++i) {
-        const GeodesicLine line = move(laid.marks[i].position, relaid.marks[i].position);
+        const GeodesicLine line = geodesicBetween(laid.marks[i].position, relaid.marks[i].position);
         card.wayRow("  " + laid.marks[i].name, line.bearing, line.metres);
     }
 }
