@@ -177,8 +177,6 @@ CommandLineAnswer runUsageError(const std::string& what) { return usageError(wha
 // argv[0] is "relay".
 std::variant<Settings, CommandLineAnswer, RelayRequest> readRelayCommandLine(int argc, char* argv[]) {
     RelayRequest request;
-    bool from = false;
-    bool course = false;
     const std::vector<option> options = relayOptions();
     int code = 0;
     while ((code = getopt_long(argc, argv, "+:h", options.data(), nullptr)) != -1) {
@@ -191,10 +189,8 @@ std::variant<Settings, CommandLineAnswer, RelayRequest> readRelayCommandLine(int
         }
         if (code == kRelayFrom) {
             request.marksFile = value;
-            from = true;
         } else if (code == kRelayCourse) {
             request.course = value;
-            course = true;
         } else if (code == kRelayLength) {
             request.legLength = value;
         } else if (auto error = takeSetting(request.settings, code, relayUsageError)) {
@@ -202,7 +198,8 @@ std::variant<Settings, CommandLineAnswer, RelayRequest> readRelayCommandLine(int
         }
     }
     if (optind < argc) return relayUsageError("unexpected argument \"" + printableForMessage(argv[optind]) + "\"");
-    if (!from || !course) return relayUsageError("needs --from=MARKS.gpx and --course=DEGREES");
+    // Neither can be given empty (above), so empty is not given.
+    if (request.marksFile.empty() || request.course.empty()) return relayUsageError("needs --from=MARKS.gpx and --course=DEGREES");
     readEnvironment(request.settings, forRelay);
     return request;
 }
