@@ -4,10 +4,16 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include "platform/posix/deadline.h"
+#include "platform/posix/write_all.h"
+
 namespace molvekan::x_connection {
 namespace {
 
 HeldNotices heldNotices = nullptr;
+
+// All the end may wait for a standard error that takes nothing before the process ends anyway.
+constexpr int kLastWordsMs = 200;
 
 // Xlib as SDL loads it, when the process runs: the program needs no Xlib of its own where no
 // window opens (in the terminal, headless), and SDL then finds the same library already loaded.
@@ -32,20 +38,13 @@ Xlib loadXlib() {
 
 int ignoreError(Display*, XErrorEvent*) { return 0; }
 
-void writeOut(std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
-        if (written <= 0) return;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
 // Never returns: Xlib would end the process with its own line and exit status 1.
 int endTheRun(Display*) {
-    if (heldNotices != nullptr) writeOut(heldNotices());
-    writeOut("\nmolvekan: ");
-    writeOut(kLostMessage);
-    writeOut("\n");
+    const Deadline deadline(kLastWordsMs);
+    if (heldNotices != nullptr) writeAllBefore(STDERR_FILENO, heldNotices(), deadline);
+    writeAllBefore(STDERR_FILENO, "\nmolvekan: ", deadline);
+    writeAllBefore(STDERR_FILENO, kLostMessage, deadline);
+    writeAllBefore(STDERR_FILENO, "\n", deadline);
     ::_exit(255);
 }
 
