@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/terminal/terminal_signals.h"
+#include "tests/support/repetitions.h"
 #include "tests/support/test_text.h"
 #include "tests/support/tmux_run.h"
 
@@ -219,12 +219,6 @@ TEST_P(StopSignalTest, PutsTheTerminalBackThenAContinueDrawsThePictureAgain) {
     EXPECT_EQ(run.sttyStopped(), run.sttyBefore());
     expectTheScreenGivenBack(run);
     ASSERT_NO_FATAL_FAILURE(continueAndBreakTheRun(run));
-}
-
-// A number of repetitions from the environment, for the long runs made by hand.
-int repetitions(const char* variable, int otherwise) {
-    const char* given = std::getenv(variable);
-    return given != nullptr && *given != '\0' ? std::atoi(given) : otherwise;
 }
 
 // The state letter of a process as /proc shows it: 'T' while it is stopped.

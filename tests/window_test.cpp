@@ -29,6 +29,7 @@
 #include "tests/support/param_name.h"
 #include "tests/support/png_image.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/repetitions.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
 #include "tests/support/x_close_request.h"
@@ -390,12 +391,6 @@ std::unique_ptr<WindowRun> runWaitingAtAField(bool piped) {
                   << "; windows: " << run->x().run("xdotool search --name '^molvekan$' 2>&1")
                   << "; files: " << run->x().run("ls " + run->directory().string()) << run->program().standardError();
     return nullptr;
-}
-
-// A number of repetitions from the environment, for the long runs made by hand.
-int repetitions(const char* variable, int otherwise) {
-    const char* given = std::getenv(variable);
-    return given != nullptr && *given != '\0' ? std::atoi(given) : otherwise;
 }
 
 // Every close ends with status 0: no X error that comes of the window going (a request about a
