@@ -111,8 +111,11 @@ void onEndingSignal(int signal) {
     ::raise(signal);
 }
 
+// A stop outdoes a continue noted before it: the run stops, and the continue that ends the stop
+// draws the picture again.
 void onStopSignal(int signal) {
     const int savedErrno = errno;
+    shelter.continued.store(false);
     shelter.stopSignal.store(signal);
     notify('S');
     errno = savedErrno;
@@ -267,28 +270,36 @@ void endPicture() {
 
 bool pictureShowing() { return shelter.raw != 0; }
 
+// The continue is taken before the stop: a stop taken then was asked for after every continue
+// taken with it, and a continue that comes between the two clears the stop before it is taken.
 SignalNotices takeSignalNotices() {
     SignalNotices notices;
-    notices.stopSignal = shelter.stopSignal.exchange(0);
     notices.continued = shelter.continued.exchange(false);
+    notices.stopSignal = shelter.stopSignal.exchange(0);
     notices.resized = shelter.resized.exchange(false);
     return notices;
 }
 
 bool stopAsked() { return shelter.stopSignal.load() != 0; }
 
+// The stop is raised while the stop and continue signals are held back, and takes effect when
+// they are let through: a stop sent from outside meanwhile joins it (one stop, not a second one
+// once continued), and a continue meanwhile drops it, as a continue that came after the stop was
+// taken does.
 void stopProcess(int signal) {
     writeLeavingBytes();
+    struct sigaction mine {};
     {
         const BlockedSignals blocked(shelter.handled);
         restoreSettings();
-    }
-    struct sigaction stop {};
-    stop.sa_handler = SIG_DFL;
-    sigemptyset(&stop.sa_mask);
-    struct sigaction mine {};
-    ::sigaction(signal, &stop, &mine);
-    ::raise(signal);  // stopped here until continued
+        if (shelter.continued.load()) return;
+        struct sigaction stop {};
+        stop.sa_handler = SIG_DFL;
+        sigemptyset(&stop.sa_mask);
+        ::sigaction(signal, &stop, &mine);
+        ::raise(signal);
+    }  // stopped here until continued
+    const BlockedSignals blocked(shelter.handled);
     ::sigaction(signal, &mine, nullptr);
 }
 
