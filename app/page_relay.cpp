@@ -11,9 +11,9 @@
 #include "calculator/course_relay.h"
 #include "console/console.h"
 #include "platform/computation_platform.h"
-#include "platform/course_card.h"
-#include "platform/gpx_document.h"
-#include "platform/relay_card.h"
+#include "course/course_card.h"
+#include "course/gpx_document.h"
+#include "course/relay_card.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/web_platform.h"
 

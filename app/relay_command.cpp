@@ -17,8 +17,8 @@
 #include "platform/native/system_platform.h"
 #include "platform/posix/write_all.h"
 #include "platform/printable_text.h"
-#include "platform/relay_card.h"
-#include "platform/variation.h"
+#include "course/relay_card.h"
+#include "course/variation.h"
 
 namespace molvekan {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calculator/geometry.h"
-#include "platform/course_marks.h"
+#include "course/course_marks.h"
 
 namespace molvekan {
 

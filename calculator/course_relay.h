@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "console/single.h"
-#include "platform/course_marks.h"
-#include "platform/recorded_pass.h"
+#include "course/course_marks.h"
+#include "course/recorded_pass.h"
 
 namespace molvekan {
 

@@ -10,11 +10,11 @@ pkg_check_modules(GEOGRAPHICLIB REQUIRED IMPORTED_TARGET geographiclib)
 # Marks files read back for `molvekan relay`: libxml2 (Debian's libxml2-dev), in a module (below).
 pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 
-# The geodesic inverse that the shared part of the platform declares (platform/geodesic.h).
+# The geodesic inverse that the course declares (course/geodesic.h).
 add_library(molvekan_geodesic STATIC platform/native/geodesic_wgs84.cpp)
 target_include_directories(molvekan_geodesic PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(molvekan_geodesic PRIVATE PkgConfig::GEOGRAPHICLIB)
-target_link_libraries(molvekan_platform PUBLIC molvekan_geodesic)
+target_link_libraries(molvekan_course PUBLIC molvekan_geodesic)
 
 # The platform's native folders, one library each, in their layers: posix (the helpers the
 # displays share), the terminal and the window displays above it, and native on top, which puts
@@ -36,7 +36,7 @@ target_link_libraries(molvekan_terminal PUBLIC molvekan_platform molvekan_posix 
 # (window_opening.cpp) over the static molvekan_window, which the window's unit tests link too;
 # only the entry is exported. Without SDL2 there is no module, and the program says so when asked
 # for a window.
-set_target_properties(molvekan_platform molvekan_posix PROPERTIES POSITION_INDEPENDENT_CODE ON)
+set_target_properties(molvekan_platform molvekan_posix molvekan_course PROPERTIES POSITION_INDEPENDENT_CODE ON)
 if(SDL2_FOUND)
   file(GLOB WINDOW_SOURCES CONFIGURE_DEPENDS platform/window/*.cpp)
   list(REMOVE_ITEM WINDOW_SOURCES ${PROJECT_SOURCE_DIR}/platform/window/window_opening.cpp)
@@ -64,7 +64,7 @@ endif()
 # static molvekan_marks_reading, which the reader's unit tests link; only the entry is exported.
 add_library(molvekan_marks_reading STATIC platform/native/marks_file_reading.cpp)
 set_target_properties(molvekan_marks_reading molvekan_geodesic PROPERTIES POSITION_INDEPENDENT_CODE ON)
-target_link_libraries(molvekan_marks_reading PUBLIC molvekan_platform PRIVATE PkgConfig::LIBXML2)
+target_link_libraries(molvekan_marks_reading PUBLIC molvekan_platform molvekan_course PRIVATE PkgConfig::LIBXML2)
 add_library(molvekan_marks_reader_module MODULE platform/native/marks_reader_entry.cpp)
 target_link_libraries(molvekan_marks_reader_module PRIVATE molvekan_marks_reading)
 target_link_options(molvekan_marks_reader_module PRIVATE -Wl,--exclude-libs,ALL)
@@ -78,7 +78,7 @@ list(REMOVE_ITEM NATIVE_SOURCES ${PROJECT_SOURCE_DIR}/platform/native/geodesic_w
      ${PROJECT_SOURCE_DIR}/platform/native/marks_file_reading.cpp
      ${PROJECT_SOURCE_DIR}/platform/native/marks_reader_entry.cpp)
 add_library(molvekan_native STATIC ${NATIVE_SOURCES})
-target_link_libraries(molvekan_native PUBLIC molvekan_platform molvekan_posix molvekan_terminal
+target_link_libraries(molvekan_native PUBLIC molvekan_platform molvekan_course molvekan_posix molvekan_terminal
                       PRIVATE ZLIB::ZLIB PNG::PNG ${CMAKE_DL_LIBS})
 
 # The relay command (`molvekan relay`) is the native program's alone.

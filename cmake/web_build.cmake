@@ -13,18 +13,18 @@ add_custom_command(
   DEPENDS ${PROJECT_SOURCE_DIR}/tools/embed_font.py ${MOLVEKAN_FONT_SOURCE}
   COMMENT "Embedding the console font ${MOLVEKAN_FONT_SOURCE}")
 
-# The geodesic inverse that the shared part of the platform declares (platform/geodesic.h), through
-# the library's JavaScript version that the page embeds.
+# The geodesic inverse that the course declares (course/geodesic.h), through the library's
+# JavaScript version that the page embeds.
 include(${PROJECT_SOURCE_DIR}/tools/web_packages/geodesic_library.cmake)
 add_library(molvekan_geodesic STATIC platform/web/geodesic_page.cpp)
 target_include_directories(molvekan_geodesic PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(molvekan_platform PUBLIC molvekan_geodesic)
+target_link_libraries(molvekan_course PUBLIC molvekan_geodesic)
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
 list(REMOVE_ITEM WEB_SOURCES ${PROJECT_SOURCE_DIR}/platform/web/browser_keys.cpp
      ${PROJECT_SOURCE_DIR}/platform/web/geodesic_page.cpp)
 add_library(molvekan_web STATIC ${WEB_SOURCES} ${EMBEDDED_FONT})
-target_link_libraries(molvekan_web PUBLIC molvekan_platform molvekan_browser_keys)
+target_link_libraries(molvekan_web PUBLIC molvekan_platform molvekan_course molvekan_browser_keys)
 
 set(WEB_SHELL ${PROJECT_SOURCE_DIR}/platform/web/shell.html)
 # The page's scripts, each a --pre-js of its own: the canvas and the keyboard field first, which

@@ -1,10 +1,10 @@
-#include "platform/card_table.h"
+#include "course/card_table.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "platform/course_marks.h"
-#include "platform/variation.h"
+#include "course/course_marks.h"
+#include "course/variation.h"
 
 namespace molvekan {
 namespace {

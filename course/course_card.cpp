@@ -1,13 +1,13 @@
-#include "platform/course_card.h"
+#include "course/course_card.h"
 
 #include <cstdio>
 
-#include "platform/card_table.h"
-#include "platform/entered_number.h"
-#include "platform/position_text.h"
-#include "platform/start_entry_note.h"
-#include "platform/utc_text.h"
-#include "platform/variation.h"
+#include "course/card_table.h"
+#include "course/entered_number.h"
+#include "course/position_text.h"
+#include "course/start_entry_note.h"
+#include "course/utc_text.h"
+#include "course/variation.h"
 
 namespace molvekan {
 namespace {

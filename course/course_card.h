@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/card_table.h"
-#include "platform/course_marks.h"
+#include "course/card_table.h"
+#include "course/course_marks.h"
 
 namespace molvekan {
 

@@ -1,4 +1,4 @@
-#include "platform/course_marks.h"
+#include "course/course_marks.h"
 
 #include <cstdio>
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/geodesic.h"
-#include "platform/mark_position.h"
+#include "course/geodesic.h"
+#include "course/stored_position.h"
 
 namespace molvekan {
 

@@ -1,4 +1,4 @@
-#include "platform/entered_number.h"
+#include "course/entered_number.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,11 +1,11 @@
-#include "platform/gpx_document.h"
+#include "course/gpx_document.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 
-#include "platform/entered_number.h"
-#include "platform/utc_text.h"
+#include "course/entered_number.h"
+#include "course/utc_text.h"
 
 namespace molvekan {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/nmea_sentences.h"
+#include "course/nmea_sentences.h"
 
 #include <cstdio>
 
-#include "platform/gpx_document.h"
-#include "platform/position_text.h"
+#include "course/gpx_document.h"
+#include "course/position_text.h"
 
 namespace molvekan {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/position_text.h"
+#include "course/position_text.h"
 
 #include <cstdlib>
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/mark_position.h"
+#include "course/stored_position.h"
 
 namespace molvekan {
 

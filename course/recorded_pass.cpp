@@ -1,4 +1,4 @@
-#include "platform/recorded_pass.h"
+#include "course/recorded_pass.h"
 
 namespace molvekan {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "platform/course_marks.h"
+#include "course/course_marks.h"
 
 namespace molvekan {
 

@@ -1,14 +1,14 @@
-#include "platform/relay_card.h"
+#include "course/relay_card.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "platform/card_table.h"
-#include "platform/course_card.h"
-#include "platform/entered_number.h"
-#include "platform/position_text.h"
-#include "platform/utc_text.h"
-#include "platform/variation.h"
+#include "course/card_table.h"
+#include "course/course_card.h"
+#include "course/entered_number.h"
+#include "course/position_text.h"
+#include "course/utc_text.h"
+#include "course/variation.h"
 
 namespace molvekan {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/course_marks.h"
+#include "course/course_marks.h"
 
 namespace molvekan {
 

@@ -1,10 +1,10 @@
-#include "platform/start_entry_note.h"
+#include "course/start_entry_note.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "platform/entered_number.h"
-#include "platform/position_text.h"
+#include "course/entered_number.h"
+#include "course/position_text.h"
 
 namespace molvekan {
 namespace {

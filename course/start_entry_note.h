@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/mark_position.h"
+#include "course/stored_position.h"
 
 namespace molvekan {
 

@@ -1,4 +1,4 @@
-#include "platform/mark_position.h"
+#include "course/stored_position.h"
 
 #include <array>
 #include <cmath>

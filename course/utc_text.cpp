@@ -1,4 +1,4 @@
-#include "platform/utc_text.h"
+#include "course/utc_text.h"
 
 #include <cstdio>
 

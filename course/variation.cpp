@@ -1,4 +1,4 @@
-#include "platform/variation.h"
+#include "course/variation.h"
 
 #include <cmath>
 #include <cstdio>

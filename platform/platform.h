@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/changed_cells.h"
-#include "platform/course_marks.h"
+#include "course/course_marks.h"
 #include "platform/font.h"
 #include "platform/key.h"
 #include "platform/surface.h"

@@ -1,7 +1,7 @@
 // The mark-laying card: its whole text for a worked example with a variation, the columns without
 // one, how a start that reads otherwise than its echo is explained, bearings rounded into 000.0 to
 // 359.9 with a dash for a leg of no length, and the line in the card's place for a mark beyond a pole.
-#include "platform/course_card.h"
+#include "course/course_card.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstdlib>
 
-#include "platform/gpx_document.h"
+#include "course/gpx_document.h"
 
 namespace molvekan::testing {
 namespace {

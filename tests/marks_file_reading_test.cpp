@@ -11,7 +11,7 @@
 #include <chrono>
 #include <regex>
 
-#include "platform/gpx_document.h"
+#include "course/gpx_document.h"
 #include "platform/native/marks_file_reading.h"
 #include "tests/support/param_name.h"
 #include "tests/support/scratch_directory.h"

@@ -1,7 +1,7 @@
 // The NMEA 0183 sentences of a course: one $GPWPL per mark in the order of the marks and one
 // $GPRTE through them, each with the exclusive-or checksum of its body, CR LF at the end and at
 // most 82 characters; positions to the ten-thousandth of a minute in either hemisphere.
-#include "platform/nmea_sentences.h"
+#include "course/nmea_sentences.h"
 
 #include <gtest/gtest.h>
 

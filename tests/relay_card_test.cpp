@@ -5,7 +5,7 @@
 // (said so) without one.
 #include <gtest/gtest.h>
 
-#include "platform/relay_card.h"
+#include "course/relay_card.h"
 
 namespace molvekan::testing {
 namespace {

@@ -18,7 +18,7 @@
 #include "console/console.h"
 #include "console/number_conversion.h"
 #include "console/single_arithmetic.h"
-#include "platform/mark_position.h"
+#include "course/stored_position.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/form_positions.h"
 #include "tests/support/handed_on_files.h"

@@ -1,7 +1,7 @@
 // How an entered start is taken where its echo on the form reads otherwise, per axis: the
 // sentence with the entry and the position it came to, and for degrees and minutes of opposite
 // signs what to type for the position the degrees name. A start that reads as its echo gets none.
-#include "platform/start_entry_note.h"
+#include "course/start_entry_note.h"
 
 #include <gtest/gtest.h>
 

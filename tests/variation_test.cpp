@@ -1,6 +1,6 @@
 // The variation as the user gives it: degrees with E or W, or signed degrees (west negative);
 // anything else is no variation. Magnetic bearings have it taken off and stay in 0 to 360.
-#include "platform/variation.h"
+#include "course/variation.h"
 
 #include <gtest/gtest.h>
 

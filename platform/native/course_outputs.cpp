@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "platform/course_card.h"
-#include "platform/gpx_document.h"
+#include "course/course_card.h"
+#include "course/gpx_document.h"
 #include "platform/native/file_replacement.h"
 #include "platform/native/nmea_target.h"
-#include "platform/nmea_sentences.h"
-#include "platform/variation.h"
+#include "course/nmea_sentences.h"
+#include "course/variation.h"
 
 namespace molvekan {
 namespace {

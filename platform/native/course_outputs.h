@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/course_marks.h"
+#include "course/course_marks.h"
 #include "platform/settings.h"
 
 namespace molvekan {

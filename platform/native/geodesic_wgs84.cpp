@@ -1,7 +1,7 @@
 // The geodesic inverse of the native build: GeographicLib's, on its WGS84 ellipsoid.
 #include <GeographicLib/Geodesic.hpp>
 
-#include "platform/geodesic.h"
+#include "course/geodesic.h"
 
 namespace molvekan {
 

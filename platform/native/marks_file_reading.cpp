@@ -13,8 +13,8 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/gpx_document.h"
-#include "platform/mark_position.h"
+#include "course/gpx_document.h"
+#include "course/stored_position.h"
 #include "platform/printable_text.h"
 
 namespace molvekan {

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/recorded_pass.h"
+#include "course/recorded_pass.h"
 
 namespace molvekan {
 

@@ -9,7 +9,7 @@
 #include "platform/palette.h"
 #include "platform/picture_placement.h"
 #include "platform/terminal/serial_output.h"
-#include "platform/variation.h"
+#include "course/variation.h"
 
 namespace molvekan {
 namespace {

@@ -2,7 +2,7 @@
 // embeds (Module.molvekanGeodesic, its WGS84 geodesic), called through the page's script.
 #include <emscripten.h>
 
-#include "platform/geodesic.h"
+#include "course/geodesic.h"
 
 EM_JS(void, molvekan_geodesic_inverse,
       (double latitude1, double longitude1, double latitude2, double longitude2, double* out), {

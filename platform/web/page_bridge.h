@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/palette.h"
-#include "platform/recorded_pass.h"
+#include "course/recorded_pass.h"
 
 namespace molvekan::page {
 

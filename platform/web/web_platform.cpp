@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/course_card.h"
-#include "platform/gpx_document.h"
+#include "course/course_card.h"
+#include "course/gpx_document.h"
 #include "platform/picture.h"
-#include "platform/recorded_pass.h"
-#include "platform/variation.h"
+#include "course/recorded_pass.h"
+#include "course/variation.h"
 #include "platform/web/browser_keys.h"
 #include "platform/web/page_bridge.h"
 

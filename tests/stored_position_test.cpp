@@ -2,11 +2,11 @@
 // minutes are rounded, half away from zero as the form's templates round them (so that a position
 // with minutes exactly half-way equals the form's digits, whatever the degrees' sign); longitudes
 // brought into -180 up to 180 degrees, also from far beyond; the poles as the limit of a latitude.
-#include "platform/mark_position.h"
+#include "course/stored_position.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/position_text.h"
+#include "course/position_text.h"
 
 namespace molvekan::testing {
 namespace {
