@@ -1,13 +1,14 @@
-// Process entry: picks the platform, runs the program and hands its exit status to the system.
+// Process entry: reads the settings, wires the platform and the course outputs of this build, runs
+// the program (or the relay) and hands its exit status to the system.
 #include <cstdio>
 #include <new>
 #include <variant>
 
 #include "app/relay_command.h"
+#include "app/run_wiring.h"
 #include "calculator/program_flow.h"
 #include "console/console.h"
 #include "platform/command_line.h"
-#include "platform/platform_factory.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ int main(int argc, char* argv[]) {
         const auto commandLine = molvekan::readCommandLine(argc, argv);
         if (const auto* reply = std::get_if<molvekan::CommandLineAnswer>(&commandLine)) return answer(*reply);
         if (const auto* relay = std::get_if<molvekan::RelayRequest>(&commandLine)) return molvekan::runRelay(*relay);
-        const auto platform = molvekan::createPlatform(std::get<molvekan::Settings>(commandLine));
-        molvekan::Console console(*platform);
-        molvekan::runProgram(console);
+        const auto run = molvekan::wireRun(std::get<molvekan::Settings>(commandLine));
+        molvekan::Console console(*run.platform);
+        molvekan::runProgram(console, *run.outputs);
     } catch (const molvekan::ProgramEnd& end) {
         return end.exitStatus;
     } catch (const molvekan::StartupFailure& failure) {

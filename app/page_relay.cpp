@@ -4,18 +4,16 @@
 // downloads become the re-lay card, the new pass's card and its marks file; and the new pass is
 // the one the field lays again next.
 #include <chrono>
-#include <memory>
 #include <string>
 
 #include "app/relay_command.h"
 #include "calculator/course_relay.h"
-#include "console/console.h"
-#include "platform/computation_platform.h"
 #include "course/course_card.h"
 #include "course/gpx_document.h"
 #include "course/relay_card.h"
 #include "platform/web/page_bridge.h"
-#include "platform/web/web_platform.h"
+#include "numbers/runtime_errors.h"
+#include "platform/web/page_outputs.h"
 
 namespace molvekan {
 namespace {
@@ -39,14 +37,11 @@ void relayOnThePage(const RecordedPass& pass, std::string_view courseText, std::
     if (!course) return page::noteRelay("kein Kurs, z. B. 245");
     const auto length = lengthText.empty() ? std::optional<Single>(pass.legLength) : typedNumber(lengthText);
     if (!length) return page::noteRelay("keine L\u00E4nge, z. B. 1.2");
-    // On the heap: a run may be waiting for a key meanwhile, and the console's picture is large.
-    const auto platform = std::make_unique<ComputationPlatform>();
-    const auto console = std::make_unique<Console>(*platform);
     RelaidCourse relaid;
     try {
-        relaid = relayCourse(*console, pass, *course, *length);
-    } catch (const ProgramEnd&) {
-        return page::noteRelay(platform->reportLine());
+        relaid = relayCourse(pass, *course, *length);
+    } catch (const RunTimeFault& fault) {
+        return page::noteRelay(reportLine(fault.error, fault.where));
     }
     if (!relaid.relaid.placed()) return page::noteRelay(withheldCardLine(relaid.relaid));
     showRelaid(relaid);

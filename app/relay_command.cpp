@@ -10,8 +10,6 @@
 #include <cstring>
 
 #include "calculator/course_relay.h"
-#include "console/console.h"
-#include "platform/computation_platform.h"
 #include "platform/native/course_outputs.h"
 #include "platform/native/marks_reader_module.h"
 #include "platform/native/system_platform.h"
@@ -19,6 +17,7 @@
 #include "platform/printable_text.h"
 #include "course/relay_card.h"
 #include "course/variation.h"
+#include "numbers/runtime_errors.h"
 
 namespace molvekan {
 namespace {
@@ -69,13 +68,11 @@ int runRelay(const RelayRequest& request) {
     } catch (const MarksFileError& problem) {
         return failure(file + ": " + problem.what(), kUsageErrorStatus);
     }
-    ComputationPlatform platform;
-    Console console(platform);
     RelaidCourse relaid;
     try {
-        relaid = relayCourse(console, pass, *course, length.value_or(pass.legLength));
-    } catch (const ProgramEnd& end) {
-        return failure(platform.reportLine(), end.exitStatus);
+        relaid = relayCourse(pass, *course, length.value_or(pass.legLength));
+    } catch (const RunTimeFault& fault) {
+        return failure(reportLine(fault.error, fault.where), static_cast<int>(fault.error));
     }
     if (!relaid.laid.placed()) {
         return failure(file + ": its own course cannot be laid: " + beyondPoleText(relaid.laid), kUsageErrorStatus);

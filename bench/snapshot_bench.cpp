@@ -18,8 +18,9 @@ molvekan::Surface finishedForm() {
     FakePlatform platform;
     platform.typeBytes("54\r0\r10\r0\r0\r1\rj\r\r");
     molvekan::Console console(platform);
+    molvekan::testing::RecordingPort port(platform);
     try {
-        molvekan::runProgram(console);
+        molvekan::runProgram(console, port);
     } catch (const molvekan::ProgramEnd&) {
     }
     return platform.snapshots.back();

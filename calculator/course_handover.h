@@ -1,6 +1,6 @@
 // The marks of a confirmed pass as the program hands them on: the positions exactly as the mark
 // table stores them (degrees plus minutes, never the form's echo of them), with the course and the
-// first leg as entered. The platform's record measures the legs between them.
+// first leg as entered. The course record measures the legs between them.
 #pragma once
 
 #include "calculator/geometry.h"

@@ -2,8 +2,8 @@
 
 #include "calculator/course_handover.h"
 #include "calculator/geometry.h"
-#include "console/number_conversion.h"
-#include "console/single_arithmetic.h"
+#include "numbers/number_conversion.h"
+#include "numbers/single_arithmetic.h"
 
 namespace molvekan {
 namespace {
@@ -19,8 +19,8 @@ std::optional<Single> typedNumber(std::string_view text) {
     return number.accepted ? std::optional<Single>(number.value) : std::nullopt;
 }
 
-RelaidCourse relayCourse(Console& console, const RecordedPass& pass, Single course, Single legLength) {
-    const SingleArithmetic math(console);
+RelaidCourse relayCourse(const RecordedPass& pass, Single course, Single legLength) {
+    const SingleArithmetic math;
     const MarkPosition start{pass.start[0], pass.start[1], pass.start[2], pass.start[3]};
     return {laidCourse(math, start, {pass.course, pass.legLength}), laidCourse(math, start, {course, legLength})};
 }

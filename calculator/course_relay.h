@@ -6,13 +6,11 @@
 #include <optional>
 #include <string_view>
 
-#include "console/single.h"
+#include "numbers/single.h"
 #include "course/course_marks.h"
 #include "course/recorded_pass.h"
 
 namespace molvekan {
-
-class Console;
 
 struct RelaidCourse {
     CourseMarks laid;    // the recorded pass, as it was laid
@@ -23,8 +21,8 @@ struct RelaidCourse {
 // nothing for a text it refuses.
 std::optional<Single> typedNumber(std::string_view text);
 
-// A fault of the arithmetic ends the computation as it ends a run: the console reports the run-time
-// error and throws ProgramEnd with its code.
-RelaidCourse relayCourse(Console& console, const RecordedPass& pass, Single course, Single legLength);
+// Computed with the numbers alone, no console: a fault of the arithmetic ends the computation as it
+// ends a run, thrown as its RunTimeFault.
+RelaidCourse relayCourse(const RecordedPass& pass, Single course, Single legLength);
 
 }  // namespace molvekan

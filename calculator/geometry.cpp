@@ -1,6 +1,6 @@
 #include "calculator/geometry.h"
 
-#include "console/single_arithmetic.h"
+#include "numbers/single_arithmetic.h"
 
 namespace molvekan {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "console/single.h"
+#include "numbers/single.h"
 
 namespace molvekan {
 

@@ -7,7 +7,8 @@
 #include "calculator/form_screen.h"
 #include "calculator/geometry.h"
 #include "console/console.h"
-#include "console/single_arithmetic.h"
+#include "course/course_port.h"
+#include "numbers/single_arithmetic.h"
 
 namespace molvekan {
 namespace {
@@ -95,7 +96,7 @@ void writeCells(Console& console, int row, const MarkPosition& mark, const std::
 
 // Each mark's latitude is written before its longitude is computed.
 void showMarks(Console& console, ProgramState& state) {
-    const SingleArithmetic math(console);
+    const SingleArithmetic math;
     for (int leg = 1; leg <= 3; ++leg) {
         const int row = kResultRows[static_cast<std::size_t>(leg - 1)];
         const MarkPosition& mark = state.marks[static_cast<std::size_t>(leg)];
@@ -107,10 +108,6 @@ void showMarks(Console& console, ProgramState& state) {
     }
 }
 
-// The marks as the table stores them, for whatever the platform hands them to.
-void handOverMarks(Console& console, const ProgramState& state) {
-    console.marksShown(handedOverCourse(state.marks, state.input));
-}
 
 // 50 blanks cover the confirmation; "ENDE [ENTER]" stands in columns 51 to 62.
 [[noreturn]] void endAfterClosingPrompt(Console& console, ProgramState& state) {
@@ -123,9 +120,7 @@ void handOverMarks(Console& console, const ProgramState& state) {
     console.endProgram();
 }
 
-}  // namespace
-
-void runProgram(Console& console) {
+[[noreturn]] void runPasses(Console& console, CoursePort& outputs) {
     ProgramState state;
     do {
         console.clearScreen();
@@ -136,8 +131,15 @@ void runProgram(Console& console) {
         takeEntries(console, state.input, kCourseFields);
     } while (!askForConfirmation(console, state));
     showMarks(console, state);
-    handOverMarks(console, state);
+    // The marks as the table stores them, not as the form shows them.
+    outputs.passConfirmed(handedOverCourse(state.marks, state.input));
     endAfterClosingPrompt(console, state);
+}
+
+}  // namespace
+
+void runProgram(Console& console, CoursePort& outputs) {
+    console.run([&] { runPasses(console, outputs); });
 }
 
 }  // namespace molvekan

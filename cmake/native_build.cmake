@@ -82,7 +82,7 @@ target_link_libraries(molvekan_native PUBLIC molvekan_platform molvekan_course m
                       PRIVATE ZLIB::ZLIB PNG::PNG ${CMAKE_DL_LIBS})
 
 # The relay command (`molvekan relay`) is the native program's alone.
-target_sources(molvekan PRIVATE app/relay_command.cpp)
+target_sources(molvekan PRIVATE app/native_wiring.cpp app/relay_command.cpp)
 target_link_libraries(molvekan PRIVATE molvekan_native)
 set_target_properties(molvekan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 

@@ -9,8 +9,9 @@
 
 #include "console/drawn_surface.h"
 #include "console/line_state.h"
-#include "console/runtime_errors.h"
-#include "console/single.h"
+#include "console/program_end.h"
+#include "numbers/runtime_errors.h"
+#include "numbers/single.h"
 #include "platform/platform.h"
 
 namespace molvekan {
@@ -56,9 +57,18 @@ public:
     void drawLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, Where where = Where::current());
     void lineTo(std::int16_t x, std::int16_t y, Where where = Where::current());
 
-    // The marks of a confirmed pass, as the mark table stores them, for whatever the platform hands
-    // them to.
-    void marksShown(const CourseMarks& marks) { platform_.marksShown(marks); }
+    // Runs the program on this console. A run-time error that a computation throws (RunTimeFault)
+    // ends the run here, with its report, as raiseRunTimeError ends it; a program that returns
+    // ends as endProgram ends it.
+    template <class Program>
+    [[noreturn]] void run(Program&& program) {
+        try {
+            program();
+        } catch (const RunTimeFault& fault) {
+            raiseRunTimeError(fault.error, fault.where);
+        }
+        endProgram();
+    }
 
     // The three ways a run ends; each throws ProgramEnd after the end sequence.
     [[noreturn]] void endProgram();

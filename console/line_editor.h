@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "console/call_site.h"
+#include "numbers/call_site.h"
 #include "console/editor_keys.h"
 
 namespace molvekan {

@@ -2,8 +2,8 @@
 // with "Redo from start" where the cursor then stands, repeated until a value is accepted.
 #include "console/console.h"
 #include "console/line_editor.h"
-#include "console/number_conversion.h"
-#include "console/text_conversion.h"
+#include "numbers/number_conversion.h"
+#include "numbers/text_conversion.h"
 
 namespace molvekan {
 namespace {

@@ -1,7 +1,7 @@
 // writeNumber: a value on the screen through its number template. The literal prefix is written
 // before the template is judged, so a faulty template still shows what stands before its field.
 #include "console/console.h"
-#include "console/templates.h"
+#include "numbers/templates.h"
 
 namespace molvekan {
 

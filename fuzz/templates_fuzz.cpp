@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "console/templates.h"
+#include "numbers/templates.h"
 #include "fuzz/fuzz_require.h"
 
 namespace {

@@ -24,6 +24,7 @@ namespace {
 
 using namespace molvekan;
 using molvekan::testing::FakePlatform;
+using molvekan::testing::RecordingPort;
 using molvekan::testing::TerminalModel;
 
 // Bounds the run so that each input stays quick: the program reads at most this many keys.
@@ -122,8 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform.keyboardConsole = (data[0] & 2) != 0;
     platform.screenConsole = platform.keyboardConsole;
     Console console(platform);
+    RecordingPort port(platform);
     try {
-        runProgram(console);
+        runProgram(console, port);
     } catch (const ProgramEnd&) {
     }
     return 0;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/text_conversion.h"
+#include "numbers/text_conversion.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view line(reinterpret_cast<const char*>(data), size);

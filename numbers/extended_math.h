@@ -3,12 +3,12 @@
 // SoftExtended its own, correctly rounded sine and cosine included.
 #pragma once
 
-#include "console/single.h"
+#include "numbers/single.h"
 
 #if LDBL_MANT_DIG == 64
 #include <cmath>
 #else
-#include "console/soft_trig.h"
+#include "numbers/soft_trig.h"
 #endif
 
 namespace molvekan {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "console/single.h"
+#include "numbers/single.h"
 
 namespace molvekan {
 

@@ -1,4 +1,4 @@
-#include "console/runtime_errors.h"
+#include "numbers/runtime_errors.h"
 
 #include <cstdio>
 

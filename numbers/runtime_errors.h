@@ -1,12 +1,13 @@
-// The ways a run ends. The run-time errors the program can raise, with their codes and messages,
-// the place a report names, and the one exception that carries the exit status out to the entry.
+// The run-time errors the program can raise, with their codes and messages, the place a report
+// names, and the error value a computation throws where a fault happens: it needs no console, and
+// the one place that catches it (the console's run) turns it into the report.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "console/call_site.h"
+#include "numbers/call_site.h"
 
 namespace molvekan {
 
@@ -25,9 +26,10 @@ std::string reportAddress(const CallSite& where);
 // "<message> in module MOLVEKAN at address hhhh:hhhh"
 std::string reportLine(RunTimeError error, const CallSite& where);
 
-// Thrown once, after the end sequence has run; only the process entry catches it.
-struct ProgramEnd {
-    int exitStatus;
+// A run-time error raised at the operation that caused it.
+struct RunTimeFault {
+    RunTimeError error;
+    CallSite where;
 };
 
 }  // namespace molvekan

@@ -7,7 +7,7 @@
 #include <cfloat>
 
 #if LDBL_MANT_DIG != 64
-#include "console/soft_extended.h"
+#include "numbers/soft_extended.h"
 #endif
 
 namespace molvekan {

@@ -1,9 +1,8 @@
-#include "console/single_arithmetic.h"
+#include "numbers/single_arithmetic.h"
 
 #include <cmath>
 
-#include "console/console.h"
-#include "console/extended_math.h"
+#include "numbers/extended_math.h"
 
 namespace molvekan {
 namespace {
@@ -11,9 +10,9 @@ namespace {
 // 2^31, exact as a Single.
 constexpr Single kLargestSineArgument = 2147483648.0f;
 
-}  // namespace
+[[noreturn]] void fault(RunTimeError error, CallSite where) { throw RunTimeFault{error, where}; }
 
-void SingleArithmetic::fault(RunTimeError error, Where where) const { console_.raiseRunTimeError(error, where); }
+}  // namespace
 
 Single SingleArithmetic::store(Extended value, Where where) const {
     if (isNotANumber(value)) fault(RunTimeError::Overflow, where);

@@ -1,4 +1,4 @@
-#include "console/soft_extended.h"
+#include "numbers/soft_extended.h"
 
 #include <bit>
 #include <cstring>

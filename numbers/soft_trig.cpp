@@ -1,8 +1,8 @@
-#include "console/soft_trig.h"
+#include "numbers/soft_trig.h"
 
 #include <optional>
 
-#include "console/wide_fixed.h"
+#include "numbers/wide_fixed.h"
 
 namespace molvekan {
 namespace {

@@ -5,7 +5,7 @@
 // Arguments from 2^62 on lie outside their domain and give 0 and 1.
 #pragma once
 
-#include "console/soft_extended.h"
+#include "numbers/soft_extended.h"
 
 namespace molvekan {
 

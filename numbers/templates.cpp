@@ -1,6 +1,6 @@
 // Number templates: the template scan, the exact decimal form of a Single, the rounding to the
 // field, and the fixed, "%" and exponent forms.
-#include "console/templates.h"
+#include "numbers/templates.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/single.h"
+#include "numbers/single.h"
 
 namespace molvekan {
 

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/changed_cells.h"
-#include "course/course_marks.h"
 #include "platform/font.h"
 #include "platform/key.h"
 #include "platform/surface.h"
@@ -49,11 +48,6 @@ public:
 
     // Called where a snapshot is due; writes one when snapshots were asked for.
     virtual void snapshotPoint(const Surface& surface) = 0;
-
-    // Called once the three marks of a confirmed pass stand on the form. A platform that hands
-    // them on (the card, a file for the chartplotter, NMEA sentences, downloads on a page) does so
-    // here; others ignore them. Nothing done here changes the run.
-    virtual void marksShown(const CourseMarks&) {}
 };
 
 }  // namespace molvekan

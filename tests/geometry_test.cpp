@@ -4,10 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 
 #include "calculator/geometry.h"
-#include "console/single_arithmetic.h"
+#include "numbers/single_arithmetic.h"
 #include "tests/support/console_fixture.h"
+#include "tests/support/raised_error.h"
 #include "tests/support/param_name.h"
 #include "tests/support/worked_examples.h"
 
@@ -34,7 +36,7 @@ std::string twoDecimals(const MarkText& m) {
 
 Single entry(const char* typed) { return std::strtof(typed, nullptr); }
 
-class GeometryTest : public ConsoleTest {
+class GeometryTest : public ::testing::Test {
 protected:
     MarkTable computeAll(Position start, Single course, Single length) {
         MarkTable marks{};
@@ -53,7 +55,7 @@ protected:
         return computeAll({entry(in[0]), entry(in[1]), entry(in[2]), entry(in[3])}, entry(in[4]), entry(in[5]));
     }
 
-    SingleArithmetic math{console};
+    SingleArithmetic math;
 };
 
 class WorkedExampleTest : public GeometryTest, public ::testing::WithParamInterface<WorkedExample> {};
@@ -112,15 +114,27 @@ TEST_F(GeometryTest, LegTwoStartsFromTheSplitValuesOfMarkOne) {
 TEST_F(GeometryTest, AnEnormousStartLatitudeOverflowsAtTheFirstStep) {
     MarkTable marks{};
     marks[0] = {1e38f, 0, 10, 0};
-    EXPECT_EQ(exitStatusOf([&] { computeLatitude(math, marks, CourseInput{0, 1}, 1); }), 6);
+    EXPECT_EQ(raisedErrorOf([&] { computeLatitude(math, marks, CourseInput{0, 1}, 1); }), 6);
     EXPECT_EQ(marks[1].latitudeDegrees, 0.0f) << "nothing of mark 1 is stored";
-    EXPECT_NE(platform.standardOutput.find("Overflow in module MOLVEKAN"), std::string::npos);
+}
+
+// The console's run turns the fault a computation throws into the report, and ends with its code.
+TEST_F(GeometryTest, AFaultInARunEndsItWithTheReport) {
+    FakePlatform platform;
+    Console console(platform);
+    console.setGraphicsMode();
+    MarkTable marks{};
+    marks[0] = {1e38f, 0, 10, 0};
+    EXPECT_EQ(exitStatusOf([&] { console.run([&] { computeLatitude(math, marks, CourseInput{0, 1}, 1); }); }), 6);
+    EXPECT_TRUE(std::regex_match(platform.standardOutput,
+                                 std::regex("\nOverflow in module MOLVEKAN at address [0-9A-F]{4}:[0-9A-F]{4}\n")))
+        << platform.standardOutput;
 }
 
 TEST_F(GeometryTest, AnAngleBeyondTwoToTheThirtyFirstIsAnIllegalFunctionCall) {
     MarkTable marks{};
     marks[0] = {54, 0, 10, 0};
-    EXPECT_EQ(exitStatusOf([&] { computeLatitude(math, marks, CourseInput{2e11f, 1}, 1); }), 5);
+    EXPECT_EQ(raisedErrorOf([&] { computeLatitude(math, marks, CourseInput{2e11f, 1}, 1); }), 5);
 }
 
 TEST_F(GeometryTest, AHugeMeanLatitudeFailsOnlyInTheLongitudeStep) {
@@ -129,7 +143,7 @@ TEST_F(GeometryTest, AHugeMeanLatitudeFailsOnlyInTheLongitudeStep) {
     const CourseInput input{90, 1e31f};
     const LegLatitudes latitudes = computeLatitude(math, marks, input, 1);
     EXPECT_LT(marks[1].latitudeDegrees, -1e18f);
-    EXPECT_EQ(exitStatusOf([&] { computeLongitude(math, marks, input, 1, latitudes); }), 5);
+    EXPECT_EQ(raisedErrorOf([&] { computeLongitude(math, marks, input, 1, latitudes); }), 5);
 }
 
 }  // namespace

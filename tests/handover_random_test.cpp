@@ -12,14 +12,12 @@
 
 #include "calculator/course_handover.h"
 #include "calculator/geometry.h"
-#include "console/console.h"
-#include "console/runtime_errors.h"
-#include "console/single_arithmetic.h"
-#include "console/templates.h"
+#include "numbers/runtime_errors.h"
+#include "numbers/single_arithmetic.h"
+#include "numbers/templates.h"
 #include "course/course_card.h"
 #include "course/gpx_document.h"
 #include "course/nmea_sentences.h"
-#include "tests/support/fake_platform.h"
 #include "tests/support/form_positions.h"
 #include "tests/support/program_runner.h"
 
@@ -61,13 +59,10 @@ Entries randomEntries(std::mt19937_64& random) {
 }
 
 // The mark table, or nothing when the computation ends the run (an overflow far beyond the form).
-// The console only raises the faults; one serves every run of a thread.
 std::optional<MarkTable> computedMarks(const Entries& entries) {
-    thread_local FakePlatform platform;
-    thread_local Console console(platform);
     try {
-        return computeMarks(SingleArithmetic(console), entries.start, entries.input);
-    } catch (const ProgramEnd&) {
+        return computeMarks(SingleArithmetic(), entries.start, entries.input);
+    } catch (const RunTimeFault&) {
         return std::nullopt;
     }
 }

@@ -1,4 +1,4 @@
-#include "console/number_conversion.h"
+#include "numbers/number_conversion.h"
 
 #include <gtest/gtest.h>
 

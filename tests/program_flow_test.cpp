@@ -18,12 +18,13 @@ protected:
     int run(std::string_view typed) {
         platform.typeBytes(typed);
         Console console(platform);
-        return exitStatusOf([&] { runProgram(console); });
+        return exitStatusOf([&] { runProgram(console, port); });
     }
     const Surface& snapshot(std::size_t number) const { return platform.snapshots.at(number - 1); }
     const Surface& lastSnapshot() const { return platform.snapshots.back(); }
 
     FakePlatform platform;
+    RecordingPort port{platform};
 };
 
 TEST_F(ProgramFlowTest, EachEntryIsEchoedInWhiteOverItsPromptThroughItsTemplate) {
@@ -130,9 +131,9 @@ TEST_F(ProgramFlowTest, BreakAtTheConfirmationEndsWithStatusZero) {
 // The stored values themselves, not the form's echo: the entered 54.5 degrees stay 54.5.
 TEST_F(ProgramFlowTest, TheConfirmedPassHandsOverItsStoredMarksBeforeTheClosingPrompt) {
     EXPECT_EQ(run(std::string(kFirstExample) + "ja\r" + "54.5\r0\r10\r0\r0\r1\rj\r\r"), 0);
-    ASSERT_EQ(platform.handedOver.size(), 1u) << "nothing from the pass that was not confirmed";
-    EXPECT_EQ(platform.handedOver[0].snapshotsBefore, platform.snapshots.size() - 1) << "the closing prompt follows";
-    const CourseMarks& marks = platform.handedOver[0].marks;
+    ASSERT_EQ(port.handedOver.size(), 1u) << "nothing from the pass that was not confirmed";
+    EXPECT_EQ(port.handedOver[0].snapshotsBefore, platform.snapshots.size() - 1) << "the closing prompt follows";
+    const CourseMarks& marks = port.handedOver[0].marks;
     ASSERT_TRUE(marks.placed());
     EXPECT_EQ(marks.marks[0].name, "START");
     EXPECT_EQ(marks.marks[3].name, "MARK3");
@@ -147,14 +148,14 @@ TEST_F(ProgramFlowTest, TheConfirmedPassHandsOverItsStoredMarksBeforeTheClosingP
 
 TEST_F(ProgramFlowTest, MarksBeyondThePoleAreHandedOverNamed) {
     EXPECT_EQ(run("89\r0\r10\r0\r0\r120\rj\r\r"), 0);
-    ASSERT_EQ(platform.handedOver.size(), 1u);
-    EXPECT_EQ(platform.handedOver[0].marks.beyondPole, 1u);
+    ASSERT_EQ(port.handedOver.size(), 1u);
+    EXPECT_EQ(port.handedOver[0].marks.beyondPole, 1u);
     EXPECT_EQ(cellsText(lastSnapshot(), 14, 40, 56), "(1)   91 °   0.00") << "the screen shows the marks as ever";
 }
 
 TEST_F(ProgramFlowTest, ARunThatEndsInTheResultsHandsNothingOver) {
     EXPECT_EQ(run("1E38\r0\r10\r0\r0\r1\rj\r"), 6);
-    EXPECT_TRUE(platform.handedOver.empty());
+    EXPECT_TRUE(port.handedOver.empty());
 }
 
 TEST_F(ProgramFlowTest, TheFunctionKeyLineOutlivesThePass) {

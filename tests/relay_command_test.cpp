@@ -15,11 +15,9 @@
 #include <sstream>
 
 #include "calculator/geometry.h"
-#include "console/console.h"
-#include "console/number_conversion.h"
-#include "console/single_arithmetic.h"
+#include "numbers/number_conversion.h"
+#include "numbers/single_arithmetic.h"
 #include "course/stored_position.h"
-#include "tests/support/fake_platform.h"
 #include "tests/support/form_positions.h"
 #include "tests/support/handed_on_files.h"
 #include "tests/support/param_name.h"
@@ -118,10 +116,8 @@ std::string boardLine(const std::string& card, const std::string& label) {
 std::vector<std::pair<std::string, std::string>> storedPositions(const std::array<const char*, 6>& entries) {
     std::array<Single, 6> values{};
     for (std::size_t i = 0; i < values.size(); ++i) values[i] = convertNumber(entries[i]).value;
-    FakePlatform platform;
-    Console console(platform);
     const MarkTable marks =
-        computeMarks(SingleArithmetic(console), {values[0], values[1], values[2], values[3]}, {values[4], values[5]});
+        computeMarks(SingleArithmetic(), {values[0], values[1], values[2], values[3]}, {values[4], values[5]});
     std::vector<std::pair<std::string, std::string>> positions;
     for (const MarkPosition& mark : marks) {
         char latitude[48];

@@ -4,15 +4,15 @@
 #include <cfloat>
 #include <cmath>
 
-#include "console/single_arithmetic.h"
-#include "tests/support/console_fixture.h"
+#include "numbers/single_arithmetic.h"
+#include "tests/support/raised_error.h"
 
 namespace molvekan::testing {
 namespace {
 
-class SingleArithmeticTest : public ConsoleTest {
+class SingleArithmeticTest : public ::testing::Test {
 protected:
-    SingleArithmetic math{console};
+    SingleArithmetic math;
 };
 
 TEST_F(SingleArithmeticTest, StoreRoundsToNearestWithTiesToEven) {
@@ -31,9 +31,8 @@ TEST_F(SingleArithmeticTest, StoreAcceptsWhatRoundsToTheLargestSingle) {
 
 TEST_F(SingleArithmeticTest, StoreBeyondTheRangeIsOverflow) {
     const Extended halfUlp = std::ldexp(1.0L, 103);
-    EXPECT_EQ(exitStatusOf([&] { math.store(static_cast<Extended>(FLT_MAX) + halfUlp); }), 6);
-    EXPECT_EQ(exitStatusOf([&] { math.store(1e38L * 60); }), 6);
-    EXPECT_NE(platform.standardOutput.find("Overflow"), std::string::npos);
+    EXPECT_EQ(raisedErrorOf([&] { math.store(static_cast<Extended>(FLT_MAX) + halfUlp); }), 6);
+    EXPECT_EQ(raisedErrorOf([&] { math.store(1e38L * 60); }), 6);
 }
 
 TEST_F(SingleArithmeticTest, TooSmallValuesBecomeDenormalOrZero) {
@@ -43,15 +42,15 @@ TEST_F(SingleArithmeticTest, TooSmallValuesBecomeDenormalOrZero) {
 
 TEST_F(SingleArithmeticTest, DivisionFaults) {
     EXPECT_EQ(math.divide(1, 4), 0.25L);
-    EXPECT_EQ(exitStatusOf([&] { math.divide(1, 0); }), 11);
-    EXPECT_EQ(exitStatusOf([&] { math.divide(0, 0); }), 6);
+    EXPECT_EQ(raisedErrorOf([&] { math.divide(1, 0); }), 11);
+    EXPECT_EQ(raisedErrorOf([&] { math.divide(0, 0); }), 6);
 }
 
 TEST_F(SingleArithmeticTest, SineAndCosineStopBeyondTwoToTheThirtyFirst) {
     EXPECT_NO_THROW(math.sine(2147483648.0L));
     EXPECT_NO_THROW(math.cosine(-2147483648.0L));
-    EXPECT_EQ(exitStatusOf([&] { math.sine(2147483649.0L); }), 5);
-    EXPECT_EQ(exitStatusOf([&] { math.cosine(-2147483649.0L); }), 5);
+    EXPECT_EQ(raisedErrorOf([&] { math.sine(2147483649.0L); }), 5);
+    EXPECT_EQ(raisedErrorOf([&] { math.cosine(-2147483649.0L); }), 5);
     EXPECT_EQ(math.cosine(0), 1.0L);
 }
 

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <random>
 
-#include "console/soft_extended.h"
-#include "console/soft_trig.h"
+#include "numbers/soft_extended.h"
+#include "numbers/soft_trig.h"
 #include "tests/support/random_singles.h"
 
 static_assert(LDBL_MANT_DIG == 64, "these tests compare with the 80-bit long double");

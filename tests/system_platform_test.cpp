@@ -35,8 +35,7 @@ private:
 };
 
 SystemPlatform platformWith(std::unique_ptr<Display> display, std::unique_ptr<KeySource> keys) {
-    return SystemPlatform(testFont(), std::move(display), std::move(keys), SnapshotSeries(std::nullopt, testFont()),
-                          CourseOutputs(Settings{}));
+    return SystemPlatform(testFont(), std::move(display), std::move(keys), SnapshotSeries(std::nullopt, testFont()));
 }
 
 TEST(SystemPlatformTest, KeysComeFromTheirOwnSourceWhenOneIsGiven) {

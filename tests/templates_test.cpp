@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "console/templates.h"
+#include "numbers/templates.h"
 #include "tests/support/console_fixture.h"
 
 namespace molvekan::testing {

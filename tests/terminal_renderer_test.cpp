@@ -401,7 +401,8 @@ TEST(TerminalRendererBytesTest, TheWorkedExamplesFirstFrameAndTheScrollAfterTheC
     RenderingPlatform platform;
     platform.typeBytes("54\r0\r10\r0\r0\r1\rj\r\r");
     Console console(platform);
-    EXPECT_EQ(exitStatusOf([&] { runProgram(console); }), 0);
+    RecordingPort port(platform);
+    EXPECT_EQ(exitStatusOf([&] { runProgram(console, port); }), 0);
     ASSERT_EQ(platform.frames.size(), 8u) << "six entries, the confirmation, the closing prompt";
     EXPECT_LE(platform.frames[0].bytes.size(), 2600u) << "the form at the first prompt";
 

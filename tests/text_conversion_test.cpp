@@ -1,4 +1,4 @@
-#include "console/text_conversion.h"
+#include "numbers/text_conversion.h"
 
 #include <gtest/gtest.h>
 

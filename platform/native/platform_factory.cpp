@@ -1,4 +1,4 @@
-#include "platform/platform_factory.h"
+#include "platform/native/platform_factory.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +11,6 @@
 #include "platform/native/font_file.h"
 #include "platform/native/headless_display.h"
 #include "platform/native/stdin_key_source.h"
-#include "platform/native/system_platform.h"
 #include "platform/native/window_module.h"
 #include "platform/posix/held_notices.h"
 #include "platform/terminal/terminal_capabilities.h"
@@ -114,7 +113,7 @@ ChosenDisplay makeDisplay(std::optional<DisplayKind> requested, const Font& font
 
 }  // namespace
 
-std::unique_ptr<Platform> createPlatform(const Settings& settings) {
+std::unique_ptr<SystemPlatform> createSystemPlatform(const Settings& settings) {
     prepareStandardStreams();
     const std::optional<DisplayKind> requested = requestedDisplay(settings);
     Font font;
@@ -134,8 +133,7 @@ std::unique_ptr<Platform> createPlatform(const Settings& settings) {
     std::unique_ptr<KeySource> keys;
     if (chosen.display->keyboard() == nullptr || inputRedirected)
         keys = std::make_unique<StdinKeySource>(STDIN_FILENO, chosen.inputWait);
-    return std::make_unique<SystemPlatform>(font, std::move(chosen.display), std::move(keys), std::move(snapshots),
-                                            CourseOutputs(settings));
+    return std::make_unique<SystemPlatform>(font, std::move(chosen.display), std::move(keys), std::move(snapshots));
 }
 
 }  // namespace molvekan

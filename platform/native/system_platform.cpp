@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <stdexcept>
@@ -28,12 +27,11 @@ void prepareStandardStreams() {
 }
 
 SystemPlatform::SystemPlatform(Font font, std::unique_ptr<Display> display, std::unique_ptr<KeySource> keys,
-                               SnapshotSeries snapshots, CourseOutputs outputs)
+                               SnapshotSeries snapshots)
     : font_(std::move(font)),
       display_(std::move(display)),
       ownKeys_(std::move(keys)),
-      snapshots_(std::move(snapshots)),
-      outputs_(std::move(outputs)) {
+      snapshots_(std::move(snapshots)) {
     if (display_ == nullptr) throw std::invalid_argument("the platform has no display");
     if (ownKeys_ == nullptr && display_->keyboard() == nullptr) {
         throw std::invalid_argument("the platform has no key source: the display has no keyboard of its own");
@@ -44,31 +42,25 @@ SystemPlatform::~SystemPlatform() {
     // The display goes first, so that the notices stand on the screen it gives back; the keys
     // from standard input may wait through the display, so they go before it.
     ownKeys_.reset();
-    leaveCard();
-    if (!marksHandedOn_) held_notices::hold(outputs_.endedWithoutMarks());
+    leaveClosingText();
     held_notices::writeHeld();
 }
 
-// The display goes first in either case; a display that keeps the card on its screen writes it
+// The display goes first in either case; a display that keeps the text on its screen writes it
 // there as it goes, and standard output that is that same screen then does not get it twice.
-void SystemPlatform::leaveCard() {
+void SystemPlatform::leaveClosingText() {
+    const std::string& text = closing_.text;
     const bool sameScreen = display_->showsStandardOutput();
-    const bool left = !outputs_.card().empty() && display_->leaveOnScreen(outputs_.card());
+    const bool left = !text.empty() && display_->leaveOnScreen(text);
     display_.reset();
-    if (!outputs_.cardToStandardOutput() || outputs_.card().empty() || (left && sameScreen)) return;
-    if (writeAll(STDOUT_FILENO, outputs_.card())) return;
-    held_notices::hold(std::string("molvekan: MOLVEKAN_CARD: no card written: standard output does not take it (") +
+    if (!closing_.toStandardOutput || text.empty() || (left && sameScreen)) return;
+    if (writeAll(STDOUT_FILENO, text)) return;
+    held_notices::hold("molvekan: " + closing_.whatFor + ": standard output does not take it (" +
                        std::strerror(errno) + ")\n");
 }
 
 void SystemPlatform::present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) {
     display_->present(surface, cursor, changed);
-}
-
-void SystemPlatform::marksShown(const CourseMarks& marks) {
-    marksHandedOn_ = true;
-    held_notices::hold(
-        outputs_.handOn(marks, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())));
 }
 
 // Once a write has failed, later text is dropped too: a report with a piece missing would read

@@ -1,9 +1,8 @@
 // The Platform of a real run: a display, a key source (the display's keyboard or standard
-// input), the font, snapshots and the outputs of a confirmed pass on request (card, marks file,
-// NMEA sentences) and the process's standard output. Notices for standard error wait until the
-// display is gone, so that none lands inside its picture (held_notices: a run that a signal ends
-// in the terminal still gives them); so does a card for standard output, and a display that gives
-// a terminal back leaves the card there once its picture is gone.
+// input), the font, snapshots and the process's standard output. Notices for standard error wait
+// until the display is gone, so that none lands inside its picture (held_notices: a run that a
+// signal ends in the terminal still gives them); so does a text the run leaves at its end (the
+// card), which a display that gives a terminal back also leaves there once its picture is gone.
 // Report text that standard output does not take (a reader gone, a full disk, a closed
 // descriptor) is lost, never the run: the exit status stays the run's own, and one notice says so.
 #pragma once
@@ -12,11 +11,20 @@
 #include <string>
 
 #include "platform/display.h"
-#include "platform/native/course_outputs.h"
 #include "platform/native/snapshot_files.h"
 #include "platform/platform.h"
 
 namespace molvekan {
+
+// A text for the end of the run, once the display is gone: left on the screen the display gives
+// back (a terminal's), and written to standard output when asked for, unless that is the same
+// screen. `whatFor` opens the notice when standard output does not take it ("MOLVEKAN_CARD: no
+// card written").
+struct ClosingText {
+    std::string text;
+    bool toStandardOutput = false;
+    std::string whatFor;
+};
 
 // Readies the process's standard streams before anything else opens a file: a write to a pipe
 // whose reader is gone fails instead of killing the process, and a closed standard descriptor is
@@ -29,7 +37,7 @@ public:
     // keys is null when the display's own keyboard is used; a display without one then is refused
     // with std::invalid_argument, as is a missing display, so that every call has its source.
     SystemPlatform(Font font, std::unique_ptr<Display> display, std::unique_ptr<KeySource> keys,
-                   SnapshotSeries snapshots, CourseOutputs outputs);
+                   SnapshotSeries snapshots);
     ~SystemPlatform() override;
     SystemPlatform(const SystemPlatform&) = delete;
     SystemPlatform& operator=(const SystemPlatform&) = delete;
@@ -48,19 +56,20 @@ public:
     void restoreTextScreen() override { display_->restoreTextScreen(); }
     void writeStandardOutput(std::string_view text) override;
     void snapshotPoint(const Surface& surface) override { snapshots_.take(surface); }
-    void marksShown(const CourseMarks& marks) override;
+
+    // The text the end of the run leaves; a later one replaces it.
+    void leaveAtEnd(ClosingText closing) { closing_ = std::move(closing); }
 
 private:
-    // What the end of the run leaves: the card on the display's screen and on standard output.
-    void leaveCard();
+    // What the end of the run leaves: the closing text on the display's screen and on standard output.
+    void leaveClosingText();
     KeySource& keys() { return ownKeys_ ? *ownKeys_ : *display_->keyboard(); }
 
     Font font_;
     std::unique_ptr<Display> display_;
     std::unique_ptr<KeySource> ownKeys_;
     SnapshotSeries snapshots_;
-    CourseOutputs outputs_;
-    bool marksHandedOn_ = false;
+    ClosingText closing_;
     bool reportLost_ = false;
 };
 

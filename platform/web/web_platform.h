@@ -1,18 +1,13 @@
 // The Platform of the web page: the picture on the page's canvas with the input cursor laid in,
 // each time only the cells that changed (through the palette the page's setting picks), keys from
 // the browser's key events, the tone through Web Audio, and pauses that give the browser its turn.
-// The results' mark-laying card is shown below the picture and offered for download with the marks
-// as GPX, and the run's last picture stays on the canvas after its end. Standard input and output
-// are the page itself, so the key prompt is shown as on a console.
+// Once the results are shown, the run's last picture stays on the canvas after its end. Standard
+// input and output are the page itself, so the key prompt is shown as on a console.
 #pragma once
 
 #include "platform/platform.h"
 
 namespace molvekan {
-
-// The variation in the page's field; nothing for an empty field or a text that is no variation,
-// which the note beside the field then names.
-std::optional<double> pageVariation();
 
 class WebPlatform : public Platform {
 public:
@@ -32,11 +27,9 @@ public:
     void restoreTextScreen() override;
     void writeStandardOutput(std::string_view text) override;
     void snapshotPoint(const Surface&) override {}
-    // The card below the picture, the card and the marks as GPX offered for download beside it; a
-    // mark beyond a pole gets a line saying why instead. The card is worked with the variation in
-    // the page's field at this moment; a text there that is no variation is named beside the
-    // field, and the card has true bearings only. The pass is offered to be laid again.
-    void marksShown(const CourseMarks& marks) override;
+
+    // From now on the run's last picture stays on the canvas when the run clears it.
+    void keepLastPicture() { resultsShown_ = true; }
 
 private:
     // `changed`: the cells that differ from the picture shown before.

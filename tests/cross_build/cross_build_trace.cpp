@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "calculator/geometry.h"
-#include "console/console.h"
-#include "console/number_conversion.h"
-#include "console/single_arithmetic.h"
-#include "console/templates.h"
-#include "platform/computation_platform.h"
+#include "numbers/number_conversion.h"
+#include "numbers/single_arithmetic.h"
+#include "numbers/templates.h"
 
 namespace molvekan::cross_build {
 namespace {
@@ -38,18 +36,16 @@ std::string traceGeometry(std::string_view line) {
     MarkTable marks{};
     marks[0] = {entries[0], entries[1], entries[2], entries[3]};
     const CourseInput input{entries[4], entries[5]};
-    ComputationPlatform platform;
-    Console console(platform);
     std::vector<Single> stores;
-    const SingleArithmetic math(console, stores);
+    const SingleArithmetic math(stores);
     std::string ending;
     try {
         for (int leg = 1; leg <= 3; ++leg) {
             const LegLatitudes latitudes = computeLatitude(math, marks, input, leg);
             computeLongitude(math, marks, input, leg, latitudes);
         }
-    } catch (const ProgramEnd& end) {
-        ending = " fault " + std::to_string(end.exitStatus) + " " + platform.reportLine();
+    } catch (const RunTimeFault& fault) {
+        ending = " fault " + std::to_string(static_cast<int>(fault.error)) + " " + reportLine(fault.error, fault.where);
     }
     std::string trace;
     for (const Single value : stores) {

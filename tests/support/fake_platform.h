@@ -1,12 +1,13 @@
 // A platform for unit tests: keys from a script, every bell, present and snapshot point counted,
-// standard output and the marks handed over collected, and the real 8x16 console font so that
-// screens can be read back.
+// standard output collected, and the real 8x16 console font so that screens can be read back.
+// RecordingPort keeps the marks the program hands over.
 #pragma once
 
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "course/course_port.h"
 #include "platform/platform.h"
 
 namespace molvekan::testing {
@@ -39,7 +40,6 @@ public:
     void restoreTextScreen() override { ++textScreenRestores; }
     void writeStandardOutput(std::string_view text) override { standardOutput += text; }
     void snapshotPoint(const Surface& surface) override { snapshots.push_back(surface); }
-    void marksShown(const CourseMarks& marks) override { handedOver.push_back({marks, snapshots.size()}); }
 
     // Settings and records, open for tests to read and set.
     bool keyboardConsole = false;
@@ -55,16 +55,29 @@ public:
     int textScreenRestores = 0;
     std::string standardOutput;
     std::vector<Surface> snapshots;
-    struct MarksHandOver {
-        CourseMarks marks;
-        std::size_t snapshotsBefore;  // how many snapshots had been taken when the marks came
-    };
-    std::vector<MarksHandOver> handedOver;
     CursorOverlay lastCursor{};
 
 private:
     std::deque<Key> keys_;
     std::deque<Key> afterDiscard_;
+};
+
+// The course outputs of a test run: every pass handed over, with how many snapshots the platform
+// had taken when it came.
+class RecordingPort : public CoursePort {
+public:
+    explicit RecordingPort(const FakePlatform& platform) : platform_(platform) {}
+
+    void passConfirmed(const CourseMarks& marks) override { handedOver.push_back({marks, platform_.snapshots.size()}); }
+
+    struct MarksHandOver {
+        CourseMarks marks;
+        std::size_t snapshotsBefore;
+    };
+    std::vector<MarksHandOver> handedOver;
+
+private:
+    const FakePlatform& platform_;
 };
 
 }  // namespace molvekan::testing

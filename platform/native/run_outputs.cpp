@@ -1,0 +1,22 @@
+#include "platform/native/run_outputs.h"
+
+#include <chrono>
+
+#include "platform/posix/held_notices.h"
+
+namespace molvekan {
+
+RunOutputs::RunOutputs(const Settings& settings, SystemPlatform& platform) : outputs_(settings), platform_(platform) {}
+
+RunOutputs::~RunOutputs() {
+    if (!handedOn_) held_notices::hold(outputs_.endedWithoutMarks());
+}
+
+void RunOutputs::passConfirmed(const CourseMarks& marks) {
+    handedOn_ = true;
+    held_notices::hold(
+        outputs_.handOn(marks, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())));
+    platform_.leaveAtEnd({outputs_.card(), outputs_.cardToStandardOutput(), "MOLVEKAN_CARD: no card written"});
+}
+
+}  // namespace molvekan

@@ -1,0 +1,35 @@
+#include "platform/web/page_outputs.h"
+
+#include <chrono>
+#include <string>
+
+#include "course/course_card.h"
+#include "course/gpx_document.h"
+#include "course/recorded_pass.h"
+#include "course/variation.h"
+#include "platform/web/page_bridge.h"
+
+namespace molvekan {
+
+std::optional<double> pageVariation() {
+    const std::string text = page::variationField();
+    const std::optional<double> east = text.empty() ? std::nullopt : parseVariation(text);
+    page::noteVariation(text.empty() || east ? "" : "keine Missweisung, z. B. 3.5W, 12E oder -3.5");
+    return east;
+}
+
+void PageOutputs::passConfirmed(const CourseMarks& marks) {
+    platform_.keepLastPicture();
+    if (!marks.placed()) {
+        page::noteWithheldDownload(withheldCardLine(marks) + ", keine GPX-Datei");
+        return;
+    }
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const std::string card = courseCard(marks, pageVariation(), now);
+    page::showCard(card);
+    page::offerDownload("Karte", kCardDownloadName, "text/plain;charset=utf-8", card);
+    page::offerDownload("GPX", kMarksDownloadName, "application/gpx+xml", gpxDocument(marks, now));
+    page::offerRelay(recordedPass(marks));
+}
+
+}  // namespace molvekan
