@@ -6,7 +6,7 @@
 
 #include "platform/native/file_replacement.h"
 #include "platform/native/udp_sender.h"
-#include "platform/terminal/serial_output.h"
+#include "platform/posix/serial_output.h"
 
 namespace molvekan {
 namespace {

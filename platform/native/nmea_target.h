@@ -1,6 +1,6 @@
 // Where the NMEA 0183 sentences of a run go, as the user names it: "udp:HOST:PORT" (one datagram
 // per sentence; an IPv6 address in brackets, "udp:[::1]:10110"), a character device such as a
-// serial line (platform/terminal/serial_output), a named pipe, or else a file, put in place whole.
+// serial line (platform/posix/serial_output), a named pipe, or else a file, put in place whole.
 // A folder is no target. Nothing here goes through a shell, and no send waits for long.
 #pragma once
 

@@ -8,7 +8,7 @@
 #include "platform/native/nmea_target.h"
 #include "platform/palette.h"
 #include "platform/picture_placement.h"
-#include "platform/terminal/serial_output.h"
+#include "platform/posix/serial_output.h"
 #include "course/variation.h"
 
 namespace molvekan {

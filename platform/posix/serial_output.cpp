@@ -1,4 +1,4 @@
-#include "platform/terminal/serial_output.h"
+#include "platform/posix/serial_output.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
