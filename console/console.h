@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "console/drawn_surface.h"
-#include "console/line_state.h"
+#include "console/line_drawing_state.h"
 #include "console/program_end.h"
 #include "numbers/runtime_errors.h"
 #include "numbers/single.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "console/line_state.h"
+#include "console/line_drawing_state.h"
 
 namespace molvekan {
 
