@@ -1,5 +1,6 @@
 // The layering check that `make test` runs over the tree (scripts/check-layers.sh), run here on
-// trees of one file each: the includes it lets through and the ones it reports.
+// trees of one file each: the includes it lets through and the ones it reports, a case or more for
+// each of its rules.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -102,6 +103,42 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"console/screen.cpp", "#include <sys/ioctl.h>", false},
         IncludeCase{"app/main.cpp", "#include <SDL.h>", false},
         IncludeCase{"calculator/program_flow.cpp", "#include <emscripten.h>", false},
+        // The numbers and the course: pure code, below every unit that uses them
+        IncludeCase{"numbers/templates.cpp", "#include \"numbers/single.h\"", true},
+        IncludeCase{"numbers/templates.cpp", "#include <cmath>", true},
+        IncludeCase{"numbers/templates.cpp", "#include \"console/console.h\"", false},
+        IncludeCase{"numbers/templates.cpp", "#include \"platform/surface.h\"", false},
+        IncludeCase{"numbers/templates.cpp", "#include \"course/course_marks.h\"", false},
+        IncludeCase{"numbers/soft_trig.cpp", "#include <fenv.h>", false},
+        IncludeCase{"course/course_card.cpp", "#include \"course/variation.h\"", true},
+        IncludeCase{"course/course_card.cpp", "#include <chrono>", true},
+        IncludeCase{"course/course_card.cpp", "#include \"numbers/single.h\"", false},
+        IncludeCase{"course/course_card.cpp", "#include \"platform/utf8.h\"", false},
+        IncludeCase{"course/course_card.cpp", "#include \"console/console.h\"", false},
+        IncludeCase{"course/course_card.cpp", "#include \"platform/native/file_replacement.h\"", false},
+        IncludeCase{"course/course_card.cpp", "#include \"app/relay_command.h\"", false},
+        IncludeCase{"course/course_card.cpp", "#include <unistd.h>", false},
+        IncludeCase{"course/course_card.cpp", "#include <sys/stat.h>", false},
+        IncludeCase{"course/course_marks.cpp", "#include <GeographicLib/Geodesic.hpp>", false},
+        IncludeCase{"console/screen.cpp", "#include \"numbers/runtime_errors.h\"", true},
+        IncludeCase{"console/screen.cpp", "#include \"course/course_marks.h\"", false},
+        IncludeCase{"calculator/program_flow.cpp", "#include \"course/course_port.h\"", true},
+        IncludeCase{"calculator/program_flow.cpp", "#include \"numbers/single_arithmetic.h\"", true},
+        IncludeCase{"app/relay_command.cpp", "#include \"course/relay_card.h\"", true},
+        IncludeCase{"platform/platform.h", "#include \"course/course_marks.h\"", false},
+        IncludeCase{"platform/terminal/terminal_display.cpp", "#include \"course/course_card.h\"", false},
+        IncludeCase{"platform/posix/write_all.cpp", "#include \"course/course_card.h\"", false},
+        IncludeCase{"platform/native/course_outputs.cpp", "#include \"course/course_card.h\"", true},
+        IncludeCase{"platform/web/page_outputs.cpp", "#include \"course/course_card.h\"", true},
+        IncludeCase{"platform/native/course_outputs.cpp", "#include \"numbers/single.h\"", false},
+        // System headers by the job they serve: serial lines are posix/'s, sockets native/'s
+        IncludeCase{"platform/posix/serial_output.cpp", "#include <termios.h>", true},
+        IncludeCase{"platform/posix/serial_output.cpp", "#include <sys/ioctl.h>", true},
+        IncludeCase{"platform/posix/serial_output.cpp", "#include <term.h>", false},
+        IncludeCase{"platform/native/udp_sender.cpp", "#include <sys/socket.h>", true},
+        IncludeCase{"platform/native/udp_sender.cpp", "#include <netinet/in.h>", true},
+        IncludeCase{"platform/terminal/terminal_display.cpp", "#include <sys/socket.h>", false},
+        IncludeCase{"platform/posix/write_all.cpp", "#include <netdb.h>", false},
         // Tests may include anything
         IncludeCase{"tests/snapshot_test.cpp", "#include <png.h>", true},
         IncludeCase{"tests/program_flow_test.cpp", "#include \"app/main.cpp\"", true}));
