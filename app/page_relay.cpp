@@ -11,8 +11,8 @@
 #include "course/course_card.h"
 #include "course/gpx_document.h"
 #include "course/relay_card.h"
-#include "platform/web/page_bridge.h"
 #include "numbers/runtime_errors.h"
+#include "platform/web/page_bridge.h"
 #include "platform/web/page_outputs.h"
 
 namespace molvekan {

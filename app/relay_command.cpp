@@ -10,14 +10,14 @@
 #include <cstring>
 
 #include "calculator/course_relay.h"
+#include "course/relay_card.h"
+#include "course/variation.h"
+#include "numbers/runtime_errors.h"
 #include "platform/native/course_outputs.h"
 #include "platform/native/marks_reader_module.h"
 #include "platform/native/system_platform.h"
 #include "platform/posix/write_all.h"
 #include "platform/printable_text.h"
-#include "course/relay_card.h"
-#include "course/variation.h"
-#include "numbers/runtime_errors.h"
 
 namespace molvekan {
 namespace {

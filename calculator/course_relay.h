@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "numbers/single.h"
 #include "course/course_marks.h"
 #include "course/recorded_pass.h"
+#include "numbers/single.h"
 
 namespace molvekan {
 

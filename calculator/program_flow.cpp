@@ -108,7 +108,6 @@ void showMarks(Console& console, ProgramState& state) {
     }
 }
 
-
 // 50 blanks cover the confirmation; "ENDE [ENTER]" stands in columns 51 to 62.
 [[noreturn]] void endAfterClosingPrompt(Console& console, ProgramState& state) {
     console.setColor(1);

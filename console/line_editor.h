@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "numbers/call_site.h"
 #include "console/editor_keys.h"
+#include "numbers/call_site.h"
 
 namespace molvekan {
 

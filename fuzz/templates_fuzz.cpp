@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "numbers/templates.h"
 #include "fuzz/fuzz_require.h"
+#include "numbers/templates.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "calculator/geometry.h"
 #include "numbers/single_arithmetic.h"
 #include "tests/support/console_fixture.h"
-#include "tests/support/raised_error.h"
 #include "tests/support/param_name.h"
+#include "tests/support/raised_error.h"
 #include "tests/support/worked_examples.h"
 
 namespace molvekan::testing {

@@ -12,12 +12,12 @@
 
 #include "calculator/course_handover.h"
 #include "calculator/geometry.h"
-#include "numbers/runtime_errors.h"
-#include "numbers/single_arithmetic.h"
-#include "numbers/templates.h"
 #include "course/course_card.h"
 #include "course/gpx_document.h"
 #include "course/nmea_sentences.h"
+#include "numbers/runtime_errors.h"
+#include "numbers/single_arithmetic.h"
+#include "numbers/templates.h"
 #include "tests/support/form_positions.h"
 #include "tests/support/program_runner.h"
 

@@ -15,9 +15,9 @@
 #include <sstream>
 
 #include "calculator/geometry.h"
+#include "course/stored_position.h"
 #include "numbers/number_conversion.h"
 #include "numbers/single_arithmetic.h"
-#include "course/stored_position.h"
 #include "tests/support/form_positions.h"
 #include "tests/support/handed_on_files.h"
 #include "tests/support/param_name.h"
@@ -238,8 +238,7 @@ TEST_P(RelayCommandTest, TheCourseBoardShowsTheSideAndSignOfTheChange) {
     EXPECT_EQ(boardLine(card_, "Kurs zur Marke 1").substr(3), "° mw") << card_;
 }
 
-INSTANTIATE_TEST_SUITE_P(WindShifts, RelayCommandTest, ::testing::ValuesIn(kRelayCases),
-                         ParamName{});
+INSTANTIATE_TEST_SUITE_P(WindShifts, RelayCommandTest, ::testing::ValuesIn(kRelayCases), ParamName{});
 
 // A marks file of a run, for the tests that relay it.
 std::string writtenMarksFile(const ScratchDirectory& dir, const char* keys = "54\n0\n10\n0\n0\n1\nj\n\n") {
@@ -291,8 +290,7 @@ TEST_P(BadMarksFileTest, IsOneLineNamingTheFileStatusTwoAndNothingWritten) {
     EXPECT_EQ(dir.names(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadMarksFileTest, ::testing::ValuesIn(kBadFiles),
-                         ParamName{});
+INSTANTIATE_TEST_SUITE_P(Files, BadMarksFileTest, ::testing::ValuesIn(kBadFiles), ParamName{});
 
 // The reader is a module beside the program; a program copied away from it says so of the file.
 TEST(RelayCommandTest, WithoutItsReaderModuleTheFileCannotBeRead) {
@@ -302,8 +300,8 @@ TEST(RelayCommandTest, WithoutItsReaderModuleTheFileCannotBeRead) {
     std::filesystem::create_directories(alone.parent_path());
     std::filesystem::copy_file(MOLVEKAN_BINARY, alone);
     const std::string file = (dir / "marks.gpx").string();
-    const ProcessResult run = runProcess({alone.string(), "relay", "--from", file, "--course", "20"}, "",
-                                         environmentWith({}));
+    const ProcessResult run =
+        runProcess({alone.string(), "relay", "--from", file, "--course", "20"}, "", environmentWith({}));
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.standardError, "molvekan: relay: " + file +
                                      ": cannot be read: the marks file reader molvekan-marks-reader.so is not "

@@ -128,8 +128,7 @@ const ChangeCase kChangeCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(ConsoleChanges, ChangedCellsTest, ::testing::ValuesIn(kChangeCases),
-                         ParamName{});
+INSTANTIATE_TEST_SUITE_P(ConsoleChanges, ChangedCellsTest, ::testing::ValuesIn(kChangeCases), ParamName{});
 
 // What keeps a typed key cheap: its picture names only the cell it changed, a move of the cursor none.
 TEST(ChangedCellsOfAKeyTest, ATypedKeyNamesOnlyItsOwnCell) {

@@ -464,8 +464,7 @@ TEST_P(WindowWaitTest, WaitingCostsNoCpuTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, WindowWaitTest,
-                         ::testing::Values(KeysFrom{"FromTheWindow", false}, KeysFrom{"FromAPipe", true}),
-                         ParamName{});
+                         ::testing::Values(KeysFrom{"FromTheWindow", false}, KeysFrom{"FromAPipe", true}), ParamName{});
 
 class WindowSignalTest : public ::testing::TestWithParam<int> {};
 

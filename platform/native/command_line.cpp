@@ -199,7 +199,8 @@ std::variant<Settings, CommandLineAnswer, RelayRequest> readRelayCommandLine(int
     }
     if (optind < argc) return relayUsageError("unexpected argument \"" + printableForMessage(argv[optind]) + "\"");
     // Neither can be given empty (above), so empty is not given.
-    if (request.marksFile.empty() || request.course.empty()) return relayUsageError("needs --from=MARKS.gpx and --course=DEGREES");
+    if (request.marksFile.empty() || request.course.empty())
+        return relayUsageError("needs --from=MARKS.gpx and --course=DEGREES");
     readEnvironment(request.settings, forRelay);
     return request;
 }

@@ -4,10 +4,10 @@
 
 #include "course/course_card.h"
 #include "course/gpx_document.h"
-#include "platform/native/file_replacement.h"
-#include "platform/native/nmea_target.h"
 #include "course/nmea_sentences.h"
 #include "course/variation.h"
+#include "platform/native/file_replacement.h"
+#include "platform/native/nmea_target.h"
 
 namespace molvekan {
 namespace {

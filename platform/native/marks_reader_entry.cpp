@@ -3,7 +3,7 @@
 #include "platform/native/marks_file_reading.h"
 
 extern "C" [[gnu::visibility("default")]] void molvekan_read_marks_file(const std::string* path,
-                                                                       molvekan::MarksReading* reading) {
+                                                                        molvekan::MarksReading* reading) {
     try {
         reading->pass = molvekan::readMarksFile(*path);
     } catch (const molvekan::MarksFileError& problem) {

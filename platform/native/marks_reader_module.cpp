@@ -12,8 +12,9 @@ using ReadMarksEntry = void (*)(const std::string*, MarksReading*);
 
 ReadMarksEntry loadReader() {
     const std::optional<std::filesystem::path> module = findProgramModule(kMarksReaderModuleFile);
-    if (!module) throw MarksFileError(std::string("cannot be read: the marks file reader ") + kMarksReaderModuleFile +
-                                      " is not installed beside the program");
+    if (!module)
+        throw MarksFileError(std::string("cannot be read: the marks file reader ") + kMarksReaderModuleFile +
+                             " is not installed beside the program");
     std::string whyNot;
     const auto entry = reinterpret_cast<ReadMarksEntry>(loadModuleEntry(*module, kMarksReaderEntry, whyNot));
     if (entry == nullptr) throw MarksFileError("cannot be read: the marks file reader cannot be loaded: " + whyNot);

@@ -5,11 +5,11 @@
 #include <array>
 #include <cstdlib>
 
+#include "course/variation.h"
 #include "platform/native/nmea_target.h"
 #include "platform/palette.h"
 #include "platform/picture_placement.h"
 #include "platform/posix/serial_output.h"
-#include "course/variation.h"
 
 namespace molvekan {
 namespace {
@@ -28,7 +28,6 @@ std::optional<std::string> paletteProblem(std::string_view value) {
     if (paletteNamed(value) != nullptr) return std::nullopt;
     return std::string("must be standard or daylight");
 }
-
 
 // The card goes to a file or to standard output; a folder can hold neither.
 std::optional<std::string> cardProblem(std::string_view value) {
@@ -51,7 +50,6 @@ std::optional<std::string> rateProblem(std::string_view value) {
     if (end != text.c_str() && *end == '\0' && text.front() != '+' && serialRateSupported(rate)) return std::nullopt;
     return std::string("must be a serial rate: 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200 or 230400");
 }
-
 
 constexpr std::array<SettingOption, 10> kSettings{{
     {Setting::Display, "display", "MOLVEKAN_DISPLAY", "NAME",

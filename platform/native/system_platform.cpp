@@ -55,8 +55,8 @@ void SystemPlatform::leaveClosingText() {
     display_.reset();
     if (!closing_.toStandardOutput || text.empty() || (left && sameScreen)) return;
     if (writeAll(STDOUT_FILENO, text)) return;
-    held_notices::hold("molvekan: " + closing_.whatFor + ": standard output does not take it (" +
-                       std::strerror(errno) + ")\n");
+    held_notices::hold("molvekan: " + closing_.whatFor + ": standard output does not take it (" + std::strerror(errno) +
+                       ")\n");
 }
 
 void SystemPlatform::present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/palette.h"
 #include "course/recorded_pass.h"
+#include "platform/palette.h"
 
 namespace molvekan::page {
 
