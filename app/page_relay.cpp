@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "app/page_outputs.h"
 #include "app/relay_command.h"
 #include "calculator/course_relay.h"
 #include "course/course_card.h"
@@ -13,7 +14,6 @@
 #include "course/relay_card.h"
 #include "numbers/runtime_errors.h"
 #include "platform/web/page_bridge.h"
-#include "platform/web/page_outputs.h"
 
 namespace molvekan {
 namespace {

@@ -1,6 +1,6 @@
 // The page's run: the page itself, its results below the picture. The page has no settings.
+#include "app/page_outputs.h"
 #include "app/run_wiring.h"
-#include "platform/web/page_outputs.h"
 #include "platform/web/web_platform_factory.h"
 
 namespace molvekan {

@@ -32,9 +32,9 @@ set(WEB_SHELL ${PROJECT_SOURCE_DIR}/platform/web/shell.html)
 set(WEB_SCRIPTS ${PROJECT_SOURCE_DIR}/platform/web/page_picture.js ${PROJECT_SOURCE_DIR}/platform/web/page_field.js
                 ${PROJECT_SOURCE_DIR}/platform/web/page.js)
 target_link_libraries(molvekan PRIVATE molvekan_web)
-# The page's own wiring (its results below the picture) and its relay (the "Kurs ändern" field) in
-# place of the native relay command.
-target_sources(molvekan PRIVATE app/page_wiring.cpp app/page_relay.cpp)
+# The page's own wiring, its outputs (the card below the picture and the downloads) and its relay
+# (the "Kurs ändern" field) in place of the native relay command.
+target_sources(molvekan PRIVATE app/page_wiring.cpp app/page_outputs.cpp app/page_relay.cpp)
 set_target_properties(molvekan PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
                                           LINK_DEPENDS "${WEB_SHELL};${WEB_SCRIPTS};${GEODESIC_SCRIPT}")
 target_link_options(molvekan PRIVATE

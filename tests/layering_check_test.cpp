@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"platform/terminal/terminal_display.cpp", "#include \"course/course_card.h\"", false},
         IncludeCase{"platform/posix/write_all.cpp", "#include \"course/course_card.h\"", false},
         IncludeCase{"platform/native/course_outputs.cpp", "#include \"course/course_card.h\"", true},
-        IncludeCase{"platform/web/page_outputs.cpp", "#include \"course/course_card.h\"", true},
+        IncludeCase{"app/page_outputs.cpp", "#include \"course/course_card.h\"", true},
         IncludeCase{"platform/native/course_outputs.cpp", "#include \"numbers/single.h\"", false},
         // System headers by the job they serve: serial lines are posix/'s, sockets native/'s
         IncludeCase{"platform/posix/serial_output.cpp", "#include <termios.h>", true},

@@ -1,4 +1,4 @@
-#include "platform/web/page_outputs.h"
+#include "app/page_outputs.h"
 
 #include <chrono>
 #include <string>
