@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Down the layers, and within one
         IncludeCase{"app/main.cpp", "#include \"calculator/program_flow.h\"", true},
-        IncludeCase{"app/main.cpp", "#include \"platform/platform_factory.h\"", true},
+        IncludeCase{"app/native_wiring.cpp", "#include \"platform/native/platform_factory.h\"", true},
         IncludeCase{"calculator/geometry.h", "#include \"numbers/single.h\"", true},
         IncludeCase{"console/screen.cpp", "#include \"console/console.h\"", true},
         IncludeCase{"console/screen.cpp", "#include \"platform/surface.h\"", true},
