@@ -140,12 +140,29 @@ async function typeOnScreenKeyboard(page, text) {
 }
 
 
+// Chromium starts at most ten downloads from one page within a second and silently drops any
+// more (its guard against a page that floods the user with files). A person never clicks that
+// fast; the script does, and so waits before a click that would be the eleventh within a second,
+// counted from when the browser reported each of the last ten, with half a second to spare.
+const DOWNLOADS_PER_SECOND = 10;
+const DOWNLOAD_SECOND_MS = 1500;
+const downloadsReported = [];  // when each download of this run reached the script, in ms
+
+async function paceDownload(page) {
+  if (downloadsReported.length < DOWNLOADS_PER_SECOND) return;
+  const tenthLast = downloadsReported[downloadsReported.length - DOWNLOADS_PER_SECOND];
+  const wait = tenthLast + DOWNLOAD_SECOND_MS - Date.now();
+  if (wait > 0) await page.waitForTimeout(wait);
+}
+
 async function download(page, text, outputDir, report) {
   const [label, name] = text.includes(':') ? text.split(':') : [null, text];
   const link = label === null ? page.locator('#downloads a').first()
                               : page.locator('#downloads a', { hasText: new RegExp('^' + label + '$') });
+  await paceDownload(page);
   const [file] = await Promise.all([page.waitForEvent('download', { timeout: WAIT_MS }),
                                     link.click({ timeout: WAIT_MS })]);
+  downloadsReported.push(Date.now());
   await file.saveAs(path.join(outputDir, name + '.download'));
   report.downloads[name] = { suggestedFilename: file.suggestedFilename() };
 }
