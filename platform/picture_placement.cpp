@@ -32,8 +32,6 @@ std::optional<ScaleRule> scaleRuleNamed(std::string_view name) {
 
 int PicturePlacement::wholeScale() const { return width % kSurfaceWidth == 0 ? width / kSurfaceWidth : 0; }
 
-int fittingScale(int width, int height) { return std::max(1, wholeFactorThatFits(width, height)); }
-
 PicturePlacement placePicture(int width, int height, ScaleRule rule) {
     const int whole = wholeFactorThatFits(width, height);
     PicturePlacement placement{0, 0, kSurfaceWidth * whole, kSurfaceHeight * whole};
@@ -44,5 +42,7 @@ PicturePlacement placePicture(int width, int height, ScaleRule rule) {
     placement.y = (height - placement.height) / 2;
     return placement;
 }
+
+PicturePlacement openingPlacement(int width, int height) { return placePicture(width, height, ScaleRule::Whole); }
 
 }  // namespace molvekan

@@ -27,8 +27,10 @@ struct PicturePlacement {
     int wholeScale() const;
 };
 
-// The largest whole factor at which the picture fits into width x height, at least 1.
-int fittingScale(int width, int height);
+// The window as it first opens in a usable desktop area of width x height, placed in that area:
+// the picture at the largest whole factor that fits, or, in an area smaller than the picture, the
+// largest picture of its shape that fits, so that none of it lies off the screen.
+PicturePlacement openingPlacement(int width, int height);
 
 PicturePlacement placePicture(int width, int height, ScaleRule rule);
 

@@ -60,11 +60,26 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(FittingScaleTest, FitsTheUsableDesktopArea) {
-    EXPECT_EQ(fittingScale(1920, 1050), 2);
-    EXPECT_EQ(fittingScale(3840, 2100), 4);
-    EXPECT_EQ(fittingScale(1366, 738), 1);
-    EXPECT_EQ(fittingScale(0, 0), 1) << "at least 1";
+struct OpeningCase {
+    int width;  // the usable desktop area
+    int height;
+    PicturePlacement expected;
+};
+
+TEST(OpeningPlacementTest, IsTheLargestWholeFactorThatFitsOrScaledDownOnASmallScreen) {
+    for (const OpeningCase& c :
+         {OpeningCase{1920, 1050, {320, 45, 1280, 960}}, OpeningCase{3840, 2100, {640, 90, 2560, 1920}},
+          OpeningCase{1366, 738, {363, 129, 640, 480}}, OpeningCase{800, 480, {80, 0, 640, 480}},
+          OpeningCase{600, 400, {34, 0, 532, 399}}, OpeningCase{640, 479, {2, 1, 636, 477}}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const PicturePlacement opening = openingPlacement(c.width, c.height);
+        EXPECT_EQ(opening.x, c.expected.x);
+        EXPECT_EQ(opening.y, c.expected.y);
+        EXPECT_EQ(opening.width, c.expected.width);
+        EXPECT_EQ(opening.height, c.expected.height);
+        EXPECT_LE(opening.x + opening.width, c.width) << "on the screen";
+        EXPECT_LE(opening.y + opening.height, c.height) << "on the screen";
+    }
 }
 
 TEST(ScaleRuleTest, IsNamedFitOrWhole) {

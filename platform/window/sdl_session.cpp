@@ -26,7 +26,6 @@ bool onADesktop() {
 SdlSession::SdlSession(std::string_view (*heldNotices)()) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, "molvekan");
     x_connection::guard(heldNotices);
@@ -39,6 +38,9 @@ SdlSession::SdlSession(std::string_view (*heldNotices)()) {
         SDL_Quit();
         throw WindowUnavailable("no desktop to open the window on (SDL reaches only its " + driver + " driver)");
     }
+    // On X the window's surface is an image of the X server's own, sent by the rectangle; SDL's
+    // other way (a texture of a renderer, shown whole) is for desktops without one.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     firstEvent_ = SDL_RegisterEvents(2);
     if (firstEvent_ == static_cast<Uint32>(-1)) {
         SDL_Quit();

@@ -1,8 +1,8 @@
 // SDL for the window display, from the first call to the last: the hints set before it starts
 // (no signal handlers of SDL's own, so that SIGINT and SIGTERM end the process as they do without
-// the window; the screen saver left alone; nearest-neighbour scaling; no compositor bypass), its
-// video part, the two events of the display's own, the X connection guarded (x_connection.h), and
-// SDL shut down at the end.
+// the window; the screen saver left alone; no compositor bypass), its video part, on X the window
+// surface of the X server's own, the two events of the display's own, the X connection guarded
+// (x_connection.h), and SDL shut down at the end.
 #pragma once
 
 #include <SDL.h>

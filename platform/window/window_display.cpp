@@ -2,8 +2,10 @@
 
 #include <poll.h>
 
+#include "platform/changed_blocks.h"
 #include "platform/picture.h"
 #include "platform/posix/deadline.h"
+#include "platform/window/window_destruction.h"
 
 namespace molvekan {
 namespace {
@@ -24,10 +26,17 @@ WindowDisplay::WindowDisplay(const Font& font, const WindowSettings& settings)
     SDL_StartTextInput();
 }
 
-// The whole picture goes to the window each time: the rows that changed are not needed.
-void WindowDisplay::present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells&) {
-    composePicture(surface, cursor, font_, picture_);
-    if (!closed_) window_.update(picture_);
+// Only the cells that changed go to the window, and the cells the input cursor leaves and enters.
+void WindowDisplay::present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) {
+    if (closed_) return;
+    ChangedCells cells = changed;
+    for (const CursorOverlay& at : {shownCursor_, cursor}) {
+        if (at.shown) cells.add(at.row, at.column, at.column);
+    }
+    const std::vector<CellBlock> blocks = changedBlocks(cells);
+    composeBlocks(surface, cursor, font_, blocks, picture_);
+    window_.update(picture_, blocks);
+    shownCursor_ = cursor;
     takeEvents();
 }
 
@@ -105,8 +114,9 @@ void WindowDisplay::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: closedByUser(); return;
         case SDL_WINDOWEVENT: handleWindowEvent(event.window); return;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: window_.renew(); return;
+        case SDL_SYSWMEVENT:
+            if (!closed_ && window_.destroyedBy(event)) throw WindowLost(std::string(kDestroyedMessage));
+            return;
         case SDL_KEYDOWN:
             if (!settings_.keysFromWindow) return;
             if (const auto key = keys_.keyDown(event.key.keysym)) typed_.push_back(*key);
@@ -124,12 +134,14 @@ void WindowDisplay::handle(const SDL_Event& event) {
 void WindowDisplay::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_CLOSE: closedByUser(); return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (!closed_) window_.resized();
+            return;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            if (!closed_) window_.redraw();
+            if (!closed_) window_.exposed();
             return;
         default: return;
     }

@@ -4,7 +4,8 @@
 // exposed or resized and can be closed while the program waits: for the window's keys, during
 // the key prompt's pause, or for keys piped into standard input. Closing the window gives
 // Ctrl-Break to the waiting program, which ends the run as a break does; the window is hidden at
-// once and every later wait returns at once. The end of the run closes the window.
+// once and every later wait returns at once. A window that another program destroys ends the run
+// (window_destruction.h). The end of the run closes the window.
 #pragma once
 
 #include <deque>
@@ -25,7 +26,8 @@ namespace molvekan {
 
 class WindowDisplay : public Display, public InputWait, private KeySource {
 public:
-    // Throws WindowUnavailable.
+    // Throws WindowUnavailable. Every call that handles the window's events (present, the waits)
+    // may throw WindowLost.
     WindowDisplay(const Font& font, const WindowSettings& settings);
 
     void present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) override;
@@ -59,7 +61,8 @@ private:
     WindowTone tone_;
     WindowKeys keys_;
     std::unique_ptr<PipeWatcher> watcher_;  // made at the first wait for piped keys
-    Surface picture_;
+    Surface picture_;                       // what the window is to show: the surface with the cursor laid in
+    CursorOverlay shownCursor_;             // the cursor laid into picture_
     std::deque<Key> typed_;
     bool closed_ = false;  // by the user, or at the end of the run
 };

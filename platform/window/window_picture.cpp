@@ -1,38 +1,42 @@
 #include "platform/window/window_picture.h"
 
-#include "platform/picture_placement.h"
+#include <algorithm>
+
+#include "platform/window/window_destruction.h"
 #include "platform/window/window_unavailable.h"
 
 namespace molvekan {
 namespace {
 
-constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_RGB888;
+// The format the pixels are drawn in, before SDL converts them to the surface's own.
+constexpr Uint32 kDrawnFormat = SDL_PIXELFORMAT_XRGB8888;
 
-int openingScale() {
+PicturePlacement openingPlace() {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    return fittingScale(usable.w, usable.h);
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return PicturePlacement{0, 0, kSurfaceWidth, kSurfaceHeight};
+    PicturePlacement place = openingPlacement(usable.w, usable.h);
+    place.x += usable.x;
+    place.y += usable.y;
+    return place;
 }
+
+PixelRect pixelsOf(const CellBlock& block) { return PixelRect{block.x(), block.y(), block.width(), block.height()}; }
 
 }  // namespace
 
 WindowPicture::WindowPicture(const Palette& palette, ScaleRule scaleRule) : scaleRule_(scaleRule) {
-    const int scale = openingScale();
-    window_.reset(SDL_CreateWindow("molvekan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSurfaceWidth * scale,
-                                   kSurfaceHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
+    const PicturePlacement place = openingPlace();
+    window_.reset(SDL_CreateWindow("molvekan", place.x, place.y, place.width, place.height,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
     if (!window_) throwWindowUnavailable("cannot open a window");
-    SDL_SetWindowMinimumSize(window_.get(), kSurfaceWidth, kSurfaceHeight);
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!renderer_) throwWindowUnavailable("cannot draw into the window");
-    SDL_PixelFormat* format = SDL_AllocFormat(kTextureFormat);
-    if (format == nullptr) throwWindowUnavailable("cannot draw into the window");
+    SDL_SetWindowMinimumSize(window_.get(), std::min(place.width, kSurfaceWidth),
+                             std::min(place.height, kSurfaceHeight));
     for (std::size_t i = 0; i < palette.size(); ++i) {
-        colours_[i] = SDL_MapRGB(format, palette[i].red, palette[i].green, palette[i].blue);
+        colours_[i] = Uint32{palette[i].red} << 16 | Uint32{palette[i].green} << 8 | palette[i].blue;
     }
-    SDL_FreeFormat(format);
-    createTexture();
-    if (!texture_) throwWindowUnavailable("cannot draw into the window");
-    upload();
+    bool drawnWhole = false;
+    if (currentSurface(drawnWhole) == nullptr) throwWindowUnavailable("cannot draw into the window");
+    watchForDestruction();
 }
 
 void WindowPicture::show() {
@@ -40,7 +44,7 @@ void WindowPicture::show() {
     SDL_ShowWindow(window_.get());
     SDL_RaiseWindow(window_.get());
     visible_ = true;
-    redraw();
+    exposed();
 }
 
 void WindowPicture::hide() {
@@ -48,50 +52,81 @@ void WindowPicture::hide() {
     visible_ = false;
 }
 
-void WindowPicture::update(const Surface& picture) {
-    if (picture.pixels == picture_.pixels) return;
-    picture_.pixels = picture.pixels;
-    upload();
-    redraw();
-}
-
-void WindowPicture::redraw() {
-    if (!visible_ || !texture_) return;
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    // A fractional scale is drawn nearest-neighbour (SDL's default), each picture pixel on whole
-    // screen pixels.
-    const PicturePlacement placement = placePicture(width, height, scaleRule_);
-    const SDL_Rect target{placement.x, placement.y, placement.width, placement.height};
-    SDL_Renderer* renderer = renderer_.get();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture_.get(), nullptr, &target);
-    SDL_RenderPresent(renderer);
-}
-
-void WindowPicture::renew() {
-    texture_.reset();
-    createTexture();
-    upload();
-    redraw();
-}
-
-void WindowPicture::createTexture() {
-    texture_.reset(
-        SDL_CreateTexture(renderer_.get(), kTextureFormat, SDL_TEXTUREACCESS_STREAMING, kSurfaceWidth, kSurfaceHeight));
-}
-
-void WindowPicture::upload() {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!texture_ || SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return;
-    for (int y = 0; y < kSurfaceHeight; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
-        for (int x = 0; x < kSurfaceWidth; ++x) row[x] = colours_[picture_.at(x, y) & 0x0F];
+void WindowPicture::update(const Surface& picture, std::span<const CellBlock> blocks) {
+    changedParts_.clear();
+    for (const CellBlock& block : blocks) {
+        if (take(picture, block)) changedParts_.push_back(pixelsOf(block));
     }
-    SDL_UnlockTexture(texture_.get());
+    if (changedParts_.empty()) return;
+    bool drawnWhole = false;
+    SDL_Surface* surface = currentSurface(drawnWhole);
+    if (surface == nullptr || drawnWhole) {
+        sendWhole(surface);
+        return;
+    }
+    sent_.clear();
+    for (const PixelRect& part : changedParts_) {
+        const PixelRect drawn = draw(surface, part);
+        if (!drawn.empty()) sent_.push_back(SDL_Rect{drawn.x, drawn.y, drawn.width, drawn.height});
+    }
+    if (visible_ && !sent_.empty()) {
+        SDL_UpdateWindowSurfaceRects(window_.get(), sent_.data(), static_cast<int>(sent_.size()));
+    }
+}
+
+void WindowPicture::exposed() {
+    bool drawnWhole = false;
+    sendWhole(currentSurface(drawnWhole));
+}
+
+void WindowPicture::resized() {
+    scaling_.reset();
+    exposed();
+}
+
+bool WindowPicture::destroyedBy(const SDL_Event& event) const { return destroys(event, window_.get()); }
+
+SDL_Surface* WindowPicture::currentSurface(bool& drawnWhole) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    drawnWhole = surface != nullptr && (!scaling_ || surface->w != drawnWidth_ || surface->h != drawnHeight_);
+    if (drawnWhole) drawWhole(surface);
+    return surface;
+}
+
+void WindowPicture::sendWhole(SDL_Surface* surface) {
+    if (visible_ && surface != nullptr) SDL_UpdateWindowSurface(window_.get());
+}
+
+void WindowPicture::drawWhole(SDL_Surface* surface) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    scaling_.emplace(placePicture(surface->w, surface->h, scaleRule_));
+    drawnWidth_ = surface->w;
+    drawnHeight_ = surface->h;
+    draw(surface, PixelRect{0, 0, kSurfaceWidth, kSurfaceHeight});
+}
+
+PixelRect WindowPicture::draw(SDL_Surface* surface, const PixelRect& part) {
+    const PixelRect area = scaling_->onScreen(part);
+    if (area.empty()) return area;
+    drawn_.resize(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+    scaling_->paint(picture_, colours_, area, drawn_.data());
+    auto* target = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(area.y) * surface->pitch +
+                   static_cast<std::ptrdiff_t>(area.x) * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(area.width, area.height, kDrawnFormat, drawn_.data(), area.width * 4, surface->format->format,
+                      target, surface->pitch);
+    return area;
+}
+
+bool WindowPicture::take(const Surface& picture, const CellBlock& block) {
+    bool changed = false;
+    for (int y = block.y(); y < block.y() + block.height(); ++y) {
+        const auto from = picture.pixels.begin() + y * kSurfaceWidth + block.x();
+        const auto to = picture_.pixels.begin() + y * kSurfaceWidth + block.x();
+        if (std::equal(from, from + block.width(), to)) continue;
+        std::copy(from, from + block.width(), to);
+        changed = true;
+    }
+    return changed;
 }
 
 }  // namespace molvekan
