@@ -1,6 +1,7 @@
-// The picture scaled into the window: each screen pixel shows the picture pixel under its middle,
-// the cells' screen pixels tile the picture's place, and a cell drawn again after a change gives
-// exactly what drawing the whole changed picture gives, at whole, fractional and shrinking scales.
+// The picture scaled into the window: each screen pixel shows the picture pixel under its middle
+// (the one before, where the middle lies on a border), the cells' screen pixels tile the picture's
+// place, and a cell drawn again after a change gives exactly what drawing the whole changed
+// picture gives, at whole, fractional and shrinking scales.
 #include "platform/window/picture_scaling.h"
 
 #include <gtest/gtest.h>
@@ -51,9 +52,10 @@ TEST_P(PictureScalingTest, EachScreenPixelShowsThePicturePixelUnderItsMiddle) {
     const std::vector<std::uint32_t> screen = drawnWhole(scaling, picture);
     long wrong = 0;
     for (int y = 0; y < at.height; ++y) {
-        const auto row = static_cast<int>(std::floor((y + 0.5) * kSurfaceHeight / at.height));
+        // On the border between two picture pixels, the one above.
+        const auto row = static_cast<int>(std::ceil((y + 0.5) * kSurfaceHeight / at.height)) - 1;
         for (int x = 0; x < at.width; ++x) {
-            const auto column = static_cast<int>(std::floor((x + 0.5) * kSurfaceWidth / at.width));
+            const auto column = static_cast<int>(std::ceil((x + 0.5) * kSurfaceWidth / at.width)) - 1;
             wrong += screen[static_cast<std::size_t>(y * at.width + x)] != picture.at(column, row);
         }
     }

@@ -1,10 +1,13 @@
 // The built program in its window on a private X server (Xvfb, 24-bit screen): xdotool types,
-// ImageMagick's import takes the window's picture, which is sampled back to 640x480 and compared
-// pixel for pixel (compare -metric AE) with the headless snapshots of the same keys; the one cell
-// where they differ must hold the input cursor exactly as the console draws it. Also: the keys of
-// the window against their terminal sequences, the break and the key prompt in the window,
-// closing the window, SIGINT and SIGTERM, the bell through SDL's disk audio driver, piped keys
-// with a live window, no CPU while waiting, and the choice of the display.
+// ImageMagick's import takes the window's picture, which is sampled back to 640x480 (or, on a
+// screen too small for the picture, the snapshot scaled down to the window) and compared pixel
+// for pixel (compare -metric AE) with the headless snapshots of the same keys; the one cell where
+// they differ must hold the input cursor exactly as the console draws it. The window draws only
+// the cells that change, so each comparison after the first checks such a partial update, also
+// after an expose and a resize. Also: the keys of the window against their terminal sequences,
+// the break and the key prompt in the window, closing the window, the window destroyed by another
+// program, the X server lost, SIGINT and SIGTERM, the bell through SDL's disk audio driver, piped
+// keys with a live window, no CPU while waiting, and the choice of the display.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,14 +15,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/native/font_file.h"
 #include "platform/native/snapshot_files.h"
@@ -66,21 +72,68 @@ fs::path snapshotPng(const ProgramRun& run, std::size_t number) {
     return run.snapshotDirectory / name;
 }
 
+// A picture as width x height screen pixels show it, as colour indices: each screen pixel shows the
+// picture pixel under its middle (on the border of two, the one before, as ImageMagick's -sample
+// takes it). At 640x480, the picture itself.
+struct ScreenPixels {
+    int width = kSurfaceWidth;
+    int height = kSurfaceHeight;
+    std::vector<std::uint8_t> indices;
+    friend bool operator==(const ScreenPixels&, const ScreenPixels&) = default;
+};
+
+int underMiddle(int screenPixel, int pictureLength, int screenLength) {
+    return static_cast<int>(std::ceil((screenPixel + 0.5) * pictureLength / screenLength)) - 1;
+}
+
+ScreenPixels onScreen(const Surface& picture, int width, int height) {
+    ScreenPixels screen{width, height, {}};
+    screen.indices.reserve(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            screen.indices.push_back(
+                picture.at(underMiddle(x, kSurfaceWidth, width), underMiddle(y, kSurfaceHeight, height)));
+        }
+    }
+    return screen;
+}
+
+std::optional<std::uint8_t> paletteIndexOf(const std::uint8_t* rgb, const Palette& palette) {
+    const auto found = std::find_if(palette.begin(), palette.end(), [&](const Rgb& c) {
+        return c.red == rgb[0] && c.green == rgb[1] && c.blue == rgb[2];
+    });
+    if (found == palette.end()) return std::nullopt;
+    return static_cast<std::uint8_t>(found - palette.begin());
+}
+
+// A shot as colour indices of the palette; nothing while any pixel is no colour of it.
+std::optional<ScreenPixels> screenIndices(const RgbImage& shot, const Palette& palette = kPalette) {
+    ScreenPixels screen{shot.width, shot.height, {}};
+    for (std::size_t at = 0; at + 2 < shot.rgb.size(); at += 3) {
+        const auto index = paletteIndexOf(&shot.rgb[at], palette);
+        if (!index) return std::nullopt;
+        screen.indices.push_back(*index);
+    }
+    return screen;
+}
+
 // The cursor that explains the one cell in which the window's picture differs from the
-// snapshot: the XOR of glyph 219 or 220 with one colour. Not shown when the two are equal;
-// nothing when no cursor explains the difference.
-std::optional<CursorOverlay> cursorBetween(const Surface& shown, const Surface& snapshot) {
-    const auto [differs, unused] = std::mismatch(shown.pixels.begin(), shown.pixels.end(), snapshot.pixels.begin());
-    if (differs == shown.pixels.end()) return CursorOverlay{};
-    const auto index = static_cast<int>(differs - shown.pixels.begin());
-    const int row = index / kSurfaceWidth / kCellHeight + 1;
-    const int column = index % kSurfaceWidth / kCellWidth + 1;
-    const auto colour = static_cast<std::uint8_t>(*differs ^ snapshot.pixels[static_cast<std::size_t>(index)]);
+// snapshot as the screen shows it: the XOR of glyph 219 or 220 with one colour. Not shown when
+// the two are equal; nothing when no cursor explains the difference.
+std::optional<CursorOverlay> cursorBetween(const ScreenPixels& shown, const Surface& snapshot) {
+    const ScreenPixels wanted = onScreen(snapshot, shown.width, shown.height);
+    if (shown.indices.size() != wanted.indices.size()) return std::nullopt;
+    const auto [differs, unused] = std::mismatch(shown.indices.begin(), shown.indices.end(), wanted.indices.begin());
+    if (differs == shown.indices.end()) return CursorOverlay{};
+    const auto index = static_cast<int>(differs - shown.indices.begin());
+    const int row = underMiddle(index / shown.width, kSurfaceHeight, shown.height) / kCellHeight + 1;
+    const int column = underMiddle(index % shown.width, kSurfaceWidth, shown.width) / kCellWidth + 1;
+    const auto colour = static_cast<std::uint8_t>(*differs ^ wanted.indices[static_cast<std::size_t>(index)]);
     for (const bool insertMode : {false, true}) {
         const CursorOverlay cursor{true, row, column, insertMode, colour};
         Surface composed;
         composePicture(snapshot, cursor, consoleFont(), composed);
-        if (composed.pixels == shown.pixels) return cursor;
+        if (onScreen(composed, shown.width, shown.height) == shown) return cursor;
     }
     return std::nullopt;
 }
@@ -213,6 +266,8 @@ public:
     }
     bool requestClose() const { return sendCloseRequest(x_.display(), std::stoul(window_)); }
     void loseTheXServer() { x_.kill(); }
+    // As another program may: no close request, the window destroyed.
+    void destroyTheWindow() { x_.run("xdotool windowclose " + window_); }
 
     // The window's picture as import takes it, as it is and sampled (never scaled) to 640x480.
     fs::path shoot(const std::string& name) const {
@@ -236,27 +291,61 @@ public:
         fs::path expected;  // the snapshot with that cursor laid in
     };
     Comparison compareWith(const fs::path& snapshot, const std::string& name, const std::string& crop = "") const {
+        return compareShot(snapshot, name, [&] { return shootSampled(name, crop); });
+    }
+    // What the screen shows in `part` (the window's place on it), against a headless snapshot
+    // scaled by ImageMagick to the size of that part, once the screen has reached it.
+    Comparison compareOnScreen(const fs::path& snapshot, const std::string& name, const PicturePlacement& part) const {
+        return compareShot(snapshot, name, [&] {
+            const fs::path shot = dir_ / (name + ".png");
+            x_.run("import -silent -window root -crop " + std::to_string(part.width) + "x" +
+                   std::to_string(part.height) + "+" + std::to_string(part.x) + "+" + std::to_string(part.y) +
+                   " +repage " + shot.string());
+            return shot;
+        });
+    }
+
+    // The window's place on the screen.
+    PicturePlacement geometry() const {
+        std::istringstream lines(x_.run("xdotool getwindowgeometry --shell " + window_));
+        std::map<std::string, int> values;
+        for (std::string line; std::getline(lines, line);) {
+            const auto equals = line.find('=');
+            if (equals != std::string::npos) values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+        }
+        return PicturePlacement{values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
+    }
+
+private:
+    // Waits until the picture that `shoot` takes is the snapshot with a cursor laid in, as the
+    // shot's size shows it, then compares the two: the expected picture is the snapshot with that
+    // cursor, scaled (-sample) to the shot's size where that is not the picture's own.
+    template <typename Shoot>
+    Comparison compareShot(const fs::path& snapshot, const std::string& name, const Shoot& shoot) const {
         Comparison result;
         result.expected = dir_ / (name + "-expected.png");
         const auto wanted = paletteIndices(readPng(snapshot).value_or(RgbImage{}));
         if (!wanted) return result;
-        writeSnapshotPng(result.expected.string(), *wanted);
+        ScreenPixels shown;
         eventually([&] {
-            result.shot = shootSampled(name, crop);
-            const auto shown = paletteIndices(readPng(result.shot).value_or(RgbImage{}));
-            const auto cursor = shown ? cursorBetween(*shown, *wanted) : std::nullopt;
-            if (!cursor) return false;
-            result.cursor = *cursor;
-            Surface expected;
-            composePicture(*wanted, *cursor, consoleFont(), expected);
-            writeSnapshotPng(result.expected.string(), expected);
-            return true;
+            result.shot = shoot();
+            const auto seen = screenIndices(readPng(result.shot).value_or(RgbImage{}));
+            const auto cursor = seen ? cursorBetween(*seen, *wanted) : std::nullopt;
+            if (cursor) shown = *seen;
+            if (cursor) result.cursor = *cursor;
+            return cursor.has_value();
         });
+        Surface expected;
+        composePicture(*wanted, result.cursor, consoleFont(), expected);
+        writeSnapshotPng(result.expected.string(), expected);
+        if (shown.width != kSurfaceWidth || shown.height != kSurfaceHeight) {
+            x_.run("convert " + result.expected.string() + " -sample " + std::to_string(shown.width) + "x" +
+                   std::to_string(shown.height) + "! " + result.expected.string());
+        }
         result.differing = differingPixels(x_, result.shot, result.expected);
         return result;
     }
 
-private:
     XServer x_;
     ScratchDirectory scratch_;  // screenshots, expected pictures, the run's own snapshots
     const fs::path& dir_;
@@ -423,20 +512,52 @@ TEST_P(WindowWaitTest, LosingTheXServerEndsTheRunWithOneLineAndStatus255) {
     }
 }
 
-// A notice held for the end (a marks file that could not be written) is given when the X server
-// goes away, once, before the program's line.
-TEST(WindowTest, ANoticeHeldForTheEndIsGivenWhenTheXServerGoesAway) {
+// Another program destroying the window (no close request: xdotool windowclose destroys it) ends
+// the run with one line of the program's own and exit status 255. MOLVEKAN_WINDOW_DESTRUCTIONS runs
+// more of them.
+TEST_P(WindowWaitTest, AWindowDestroyedByAnotherProgramEndsTheRunWithOneLineAndStatus255) {
+    const int destructions = repetitions("MOLVEKAN_WINDOW_DESTRUCTIONS", 3);
+    for (int destruction = 0; destruction < destructions; ++destruction) {
+        SCOPED_TRACE("destruction " + std::to_string(destruction));
+        const auto run = runWaitingAtAField(GetParam().piped);
+        ASSERT_TRUE(run);
+        run->destroyTheWindow();
+        EXPECT_TRUE(exitedWith(run->program().waitForEnd(20s), 255)) << run->program().standardError();
+        EXPECT_EQ(run->program().standardError(), "\nmolvekan: lost the window: another program destroyed it\n");
+    }
+}
+
+// How the window can be lost in the middle of the run, and the line the run then ends with.
+struct WindowLoss {
+    const char* name;
+    void (WindowRun::*lose)();
+    const char* line;
+};
+
+class WindowLossTest : public ::testing::TestWithParam<WindowLoss> {};
+
+// A notice held for the end (a marks file that could not be written) is given when the window is
+// lost, once, before the program's line.
+TEST_P(WindowLossTest, GivesTheNoticeHeldForTheEndBeforeItsLine) {
     WindowRun run(
         {.pipedKeys = true, .snapshots = true, .environment = {{"MOLVEKAN_MARKS", "/nonexistent/marks.gpx"}}});
     run.pipeKeys(joinedLines({kFirstExample.begin(), kFirstExample.end() - 1}));
     ASSERT_TRUE(run.waitForWindow()) << run.program().standardError();
     ASSERT_TRUE(run.snapshotText(8)) << "the closing prompt waits";
-    run.loseTheXServer();
+    (run.*GetParam().lose)();
     EXPECT_TRUE(exitedWith(run.program().waitForEnd(20s), 255)) << run.program().standardError();
     EXPECT_EQ(run.program().standardError(),
-              "molvekan: MOLVEKAN_MARKS: no file written: cannot create a file in its folder: No such file or "
-              "directory\n\nmolvekan: lost the window: the connection to its X server broke off\n");
+              std::string("molvekan: MOLVEKAN_MARKS: no file written: cannot create a file in its folder: No such file "
+                          "or directory\n\nmolvekan: ") +
+                  GetParam().line + "\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, WindowLossTest,
+                         ::testing::Values(WindowLoss{"TheXServerGoesAway", &WindowRun::loseTheXServer,
+                                                      "lost the window: the connection to its X server broke off"},
+                                           WindowLoss{"AnotherProgramDestroysIt", &WindowRun::destroyTheWindow,
+                                                      "lost the window: another program destroyed it"}),
+                         ParamName{});
 
 // Over a long wait a program asleep in the event wait spends next to nothing, while one that
 // polls spends CPU time all through it (a busy loop 500 ticks in 5 s) or wakes hundreds of times
@@ -562,7 +683,15 @@ TEST(WindowTest, PipedKeysDriveTheRunWhileTheWindowIsRedrawnWhenExposedOrResized
     }
     EXPECT_EQ(litOutside, 0) << "the border is black";
 
-    run.pipeKeys(joinedLines({kFirstExample.begin() + 2, kFirstExample.end()}));
+    // The next line changes a few cells: drawn into the resized window, then exposed again.
+    run.pipeKeys(joinedLines({kFirstExample[2]}));
+    const auto changed = run.compareWith(snapshotPng(headless, 4), "changed-after-resize", crop);
+    EXPECT_EQ(changed.differing, 0) << changed.shot;
+    run.x().run("xdotool windowunmap --sync " + run.window() + " windowmap --sync " + run.window());
+    const auto exposedAgain = run.compareWith(snapshotPng(headless, 4), "exposed-after-change", crop);
+    EXPECT_EQ(exposedAgain.differing, 0) << exposedAgain.shot;
+
+    run.pipeKeys(joinedLines({kFirstExample.begin() + 3, kFirstExample.end()}));
     run.closeKeys();
     EXPECT_TRUE(exitedWith(run.program().waitForEnd(20s), 0)) << run.program().standardError();
 }
@@ -582,19 +711,16 @@ class WindowMaximisedTest : public ::testing::TestWithParam<MaximisedCase> {};
 
 // The window's picture sampled at the middle of each picture pixel's screen pixels, as colour
 // indices of the palette; nothing while any sampled pixel is no colour of it.
-std::optional<Surface> sampledBack(const RgbImage& shot, const PicturePlacement& at, const Palette& palette) {
-    Surface picture;
+std::optional<ScreenPixels> sampledBack(const RgbImage& shot, const PicturePlacement& at, const Palette& palette) {
+    ScreenPixels picture;
     for (int y = 0; y < kSurfaceHeight; ++y) {
         for (int x = 0; x < kSurfaceWidth; ++x) {
             const int sx = at.x + (2 * x + 1) * at.width / (2 * kSurfaceWidth);
             const int sy = at.y + (2 * y + 1) * at.height / (2 * kSurfaceHeight);
             if (sx >= shot.width || sy >= shot.height) return std::nullopt;
-            const std::uint8_t* p = &shot.rgb[static_cast<std::size_t>((sy * shot.width + sx) * 3)];
-            const auto found = std::find_if(palette.begin(), palette.end(), [&](const Rgb& c) {
-                return c.red == p[0] && c.green == p[1] && c.blue == p[2];
-            });
-            if (found == palette.end()) return std::nullopt;
-            picture.at(x, y) = static_cast<std::uint8_t>(found - palette.begin());
+            const auto index = paletteIndexOf(&shot.rgb[static_cast<std::size_t>((sy * shot.width + sx) * 3)], palette);
+            if (!index) return std::nullopt;
+            picture.indices.push_back(*index);
         }
     }
     return picture;
@@ -618,28 +744,32 @@ long litOutside(const RgbImage& shot, const PicturePlacement& at) {
 TEST_P(WindowMaximisedTest, ShowsTheWholePictureAtTheScaleRulesSizeInItsPalette) {
     const MaximisedCase& c = GetParam();
     const ProgramRun headless = runProgramHeadless(joinedLines(kFirstExample));
-    const auto snapshot = paletteIndices(readPng(snapshotPng(headless, 3)).value_or(RgbImage{}));
-    ASSERT_TRUE(snapshot);
     std::map<std::string, std::string> environment = c.environment;
     WindowRun run({.pipedKeys = true, .environment = environment, .screenWidth = c.width, .screenHeight = c.height});
     run.pipeKeys(joinedLines({kFirstExample.begin(), kFirstExample.begin() + 2}));
     ASSERT_TRUE(run.waitForWindow()) << run.program().standardError();
     run.x().run("xdotool windowmove --sync " + run.window() + " 0 0 windowsize --sync " + run.window() + " " +
                 std::to_string(c.width) + " " + std::to_string(c.height));
-    std::optional<RgbImage> shot;
-    std::optional<CursorOverlay> cursor;
-    const bool shown = eventually([&] {
-        shot = readPng(run.shoot("maximised"));
-        if (!shot || shot->width != c.width || shot->height != c.height) return false;
-        const auto picture = sampledBack(*shot, c.expected, *c.palette);
-        cursor = picture ? cursorBetween(*picture, *snapshot) : std::nullopt;
-        return cursor && cursor->shown;
-    });
-    ASSERT_TRUE(shown) << "the window shows the snapshot with the input cursor at " << c.expected.width << "x"
-                       << c.expected.height << "+" << c.expected.x << "+" << c.expected.y << ": "
-                       << run.directory() / "maximised.png";
-    EXPECT_EQ(litOutside(*shot, c.expected), 0) << "the rest of the window is black";
-    run.pipeKeys(joinedLines({kFirstExample.begin() + 2, kFirstExample.end()}));
+    // Drawn whole once maximised, then only the cells that the next line changes.
+    for (const std::size_t number : {3, 4}) {
+        SCOPED_TRACE("snapshot " + std::to_string(number));
+        const auto snapshot = paletteIndices(readPng(snapshotPng(headless, number)).value_or(RgbImage{}));
+        ASSERT_TRUE(snapshot);
+        std::optional<RgbImage> shot;
+        const bool shown = eventually([&] {
+            shot = readPng(run.shoot("maximised"));
+            if (!shot || shot->width != c.width || shot->height != c.height) return false;
+            const auto picture = sampledBack(*shot, c.expected, *c.palette);
+            const auto cursor = picture ? cursorBetween(*picture, *snapshot) : std::nullopt;
+            return cursor && cursor->shown;
+        });
+        ASSERT_TRUE(shown) << "the window shows the snapshot with the input cursor at " << c.expected.width << "x"
+                           << c.expected.height << "+" << c.expected.x << "+" << c.expected.y << ": "
+                           << run.directory() / "maximised.png";
+        EXPECT_EQ(litOutside(*shot, c.expected), 0) << "the rest of the window is black";
+        run.pipeKeys(joinedLines({kFirstExample[number - 1]}));
+    }
+    run.pipeKeys(joinedLines({kFirstExample.begin() + 4, kFirstExample.end()}));
     run.closeKeys();
     EXPECT_TRUE(exitedWith(run.program().waitForEnd(20s), 0)) << run.program().standardError();
 }
@@ -660,6 +790,48 @@ INSTANTIATE_TEST_SUITE_P(
                       {160, 120, 1280, 960},
                       &kDaylightPalette}),
     ParamName{});
+
+// A screen too small for the picture, and one just its height: the window opens on the screen at
+// the largest size that fits (the picture scaled down where it must be), and the screen shows the
+// whole picture there: the headless snapshot with the cursor laid in, as ImageMagick's -sample
+// scales it to the window's size, pixel for pixel. At the start, and after lines that change a few
+// cells, up to the closing prompt on the last row.
+struct SmallScreenCase {
+    const char* name;
+    int width;
+    int height;
+    PicturePlacement window;
+};
+
+class WindowSmallScreenTest : public ::testing::TestWithParam<SmallScreenCase> {};
+
+TEST_P(WindowSmallScreenTest, OpensOnTheScreenShowingTheWholePictureScaledToFit) {
+    const SmallScreenCase& c = GetParam();
+    const ProgramRun headless = runProgramHeadless(joinedLines(kFirstExample));
+    ASSERT_EQ(headless.snapshotTexts.size(), 8u);
+    WindowRun run({.pipedKeys = true, .screenWidth = c.width, .screenHeight = c.height});
+    run.pipeKeys(joinedLines({kFirstExample.begin(), kFirstExample.begin() + 2}));
+    ASSERT_TRUE(run.waitForWindow()) << run.program().standardError();
+    const PicturePlacement at = run.geometry();
+    EXPECT_EQ(std::vector<int>({at.x, at.y, at.width, at.height}),
+              std::vector<int>({c.window.x, c.window.y, c.window.width, c.window.height}));
+    const auto first = run.compareOnScreen(snapshotPng(headless, 3), "first", c.window);
+    EXPECT_EQ(first.differing, 0) << first.shot << " against " << first.expected;
+    run.pipeKeys(joinedLines({kFirstExample[2]}));
+    const auto next = run.compareOnScreen(snapshotPng(headless, 4), "next", c.window);
+    EXPECT_EQ(next.differing, 0) << next.shot << " against " << next.expected;
+    run.pipeKeys(joinedLines({kFirstExample.begin() + 3, kFirstExample.end() - 1}));
+    const auto closing = run.compareOnScreen(snapshotPng(headless, 8), "closing", c.window);
+    EXPECT_EQ(closing.differing, 0) << closing.shot << " against " << closing.expected;
+    run.pipeKeys(joinedLines({kFirstExample.back()}));
+    run.closeKeys();
+    EXPECT_TRUE(exitedWith(run.program().waitForEnd(20s), 0)) << run.program().standardError();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowSmallScreenTest,
+                         ::testing::Values(SmallScreenCase{"Screen600x400", 600, 400, {34, 0, 532, 399}},
+                                           SmallScreenCase{"Screen800x480", 800, 480, {80, 0, 640, 480}}),
+                         ParamName{});
 
 // The choice of the display where no desktop can be reached.
 TEST(WindowChoiceTest, AWindowAskedForWithoutADesktopFailsWithOneLineAndStatus255) {

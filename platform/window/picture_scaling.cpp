@@ -4,13 +4,13 @@
 
 namespace molvekan {
 
-// Screen pixel s covers [s, s + 1) of screenLength; its middle lies over picture pixel
-// (s + 1/2) * pictureLength / screenLength, in whole numbers.
+// The middle of screen pixel s lies at (s + 1/2) * pictureLength / screenLength picture pixels: in
+// the picture pixel that covers it, or on the border between two, then the one before it.
 PictureScaling::Axis::Axis(int pictureLength, int screenLength)
     : source(static_cast<std::size_t>(std::max(screenLength, 0))),
       first(static_cast<std::size_t>(pictureLength) + 1, std::max(screenLength, 0)) {
     for (int s = screenLength - 1; s >= 0; --s) {
-        const auto shown = static_cast<int>((2LL * s + 1) * pictureLength / (2LL * screenLength));
+        const auto shown = static_cast<int>(((2LL * s + 1) * pictureLength - 1) / (2LL * screenLength));
         source[static_cast<std::size_t>(s)] = shown;
         first[static_cast<std::size_t>(shown)] = s;
     }

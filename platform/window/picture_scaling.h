@@ -1,7 +1,8 @@
 // The picture scaled nearest-neighbour into the place the scale rule gives it in the window: each
-// screen pixel shows the picture pixel under its middle. So a part of the picture drawn again gives
-// exactly the pixels that drawing the whole picture gives there, at a whole, a fractional or a
-// shrinking scale, and the middle of each picture pixel's screen pixels shows that picture pixel.
+// screen pixel shows the picture pixel under its middle (where the middle lies on the border of
+// two, the one to the left or above, as ImageMagick's -sample takes it). So a part of the picture
+// drawn again gives exactly the pixels that drawing the whole picture gives there, at a whole, a
+// fractional or a shrinking scale, and the middle of each picture pixel's screen pixels shows it.
 #pragma once
 
 #include <array>
