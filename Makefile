@@ -57,6 +57,7 @@ bench: setup-bench
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	@bench/terminal_figures.sh
 	@bench/end_to_end.sh
+	@bench/window.sh
 	@bench/startup.py
 	@$(MAKE) -j $(JOBS) web-build
 	@bench/page_figures.sh

@@ -497,44 +497,35 @@ TEST_P(WindowWaitTest, ClosingTheWindowEndsTheRunAsABreakDoes) {
     }
 }
 
-// The X server going away in the middle of the run ends it with one line of the program's own
-// (none of Xlib's) and exit status 255. MOLVEKAN_X_LOSSES runs more of them.
-TEST_P(WindowWaitTest, LosingTheXServerEndsTheRunWithOneLineAndStatus255) {
-    const int losses = repetitions("MOLVEKAN_X_LOSSES", 2);
-    for (int loss = 0; loss < losses; ++loss) {
-        SCOPED_TRACE("loss " + std::to_string(loss));
-        const auto run = runWaitingAtAField(GetParam().piped);
-        ASSERT_TRUE(run);
-        run->loseTheXServer();
-        EXPECT_TRUE(exitedWith(run->program().waitForEnd(20s), 255)) << run->program().standardError();
-        EXPECT_EQ(run->program().standardError(),
-                  "\nmolvekan: lost the window: the connection to its X server broke off\n");
-    }
-}
-
-// Another program destroying the window (no close request: xdotool windowclose destroys it) ends
-// the run with one line of the program's own and exit status 255. MOLVEKAN_WINDOW_DESTRUCTIONS runs
-// more of them.
-TEST_P(WindowWaitTest, AWindowDestroyedByAnotherProgramEndsTheRunWithOneLineAndStatus255) {
-    const int destructions = repetitions("MOLVEKAN_WINDOW_DESTRUCTIONS", 3);
-    for (int destruction = 0; destruction < destructions; ++destruction) {
-        SCOPED_TRACE("destruction " + std::to_string(destruction));
-        const auto run = runWaitingAtAField(GetParam().piped);
-        ASSERT_TRUE(run);
-        run->destroyTheWindow();
-        EXPECT_TRUE(exitedWith(run->program().waitForEnd(20s), 255)) << run->program().standardError();
-        EXPECT_EQ(run->program().standardError(), "\nmolvekan: lost the window: another program destroyed it\n");
-    }
-}
-
-// How the window can be lost in the middle of the run, and the line the run then ends with.
+// How the window can be lost in the middle of the run, and the line the run then ends with: the
+// X server going away, or another program destroying the window (no close request: xdotool
+// windowclose destroys it). The variable runs more of them.
 struct WindowLoss {
     const char* name;
     void (WindowRun::*lose)();
     const char* line;
+    const char* repetitionsVariable;
+    int repetitions;
 };
 
 class WindowLossTest : public ::testing::TestWithParam<WindowLoss> {};
+
+// One line of the program's own (none of Xlib's) and exit status 255, with keys from the window
+// or from a pipe.
+TEST_P(WindowLossTest, EndsTheRunWithOneLineAndStatus255) {
+    const WindowLoss& loss = GetParam();
+    const int times = repetitions(loss.repetitionsVariable, loss.repetitions);
+    for (const bool piped : {false, true}) {
+        for (int time = 0; time < times; ++time) {
+            SCOPED_TRACE(std::string(piped ? "piped keys, " : "keys from the window, ") + std::to_string(time));
+            const auto run = runWaitingAtAField(piped);
+            ASSERT_TRUE(run);
+            (*run.*loss.lose)();
+            EXPECT_TRUE(exitedWith(run->program().waitForEnd(20s), 255)) << run->program().standardError();
+            EXPECT_EQ(run->program().standardError(), std::string("\nmolvekan: ") + loss.line + "\n");
+        }
+    }
+}
 
 // A notice held for the end (a marks file that could not be written) is given when the window is
 // lost, once, before the program's line.
@@ -552,12 +543,13 @@ TEST_P(WindowLossTest, GivesTheNoticeHeldForTheEndBeforeItsLine) {
                   GetParam().line + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, WindowLossTest,
-                         ::testing::Values(WindowLoss{"TheXServerGoesAway", &WindowRun::loseTheXServer,
-                                                      "lost the window: the connection to its X server broke off"},
-                                           WindowLoss{"AnotherProgramDestroysIt", &WindowRun::destroyTheWindow,
-                                                      "lost the window: another program destroyed it"}),
-                         ParamName{});
+INSTANTIATE_TEST_SUITE_P(
+    Ends, WindowLossTest,
+    ::testing::Values(WindowLoss{"TheXServerGoesAway", &WindowRun::loseTheXServer,
+                                 "lost the window: the connection to its X server broke off", "MOLVEKAN_X_LOSSES", 2},
+                      WindowLoss{"AnotherProgramDestroysIt", &WindowRun::destroyTheWindow,
+                                 "lost the window: another program destroyed it", "MOLVEKAN_WINDOW_DESTRUCTIONS", 3}),
+    ParamName{});
 
 // Over a long wait a program asleep in the event wait spends next to nothing, while one that
 // polls spends CPU time all through it (a busy loop 500 ticks in 5 s) or wakes hundreds of times

@@ -13,7 +13,8 @@ constexpr Uint32 kDrawnFormat = SDL_PIXELFORMAT_XRGB8888;
 
 PicturePlacement openingPlace() {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return PicturePlacement{0, 0, kSurfaceWidth, kSurfaceHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return PicturePlacement{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSurfaceWidth, kSurfaceHeight};
     PicturePlacement place = openingPlacement(usable.w, usable.h);
     place.x += usable.x;
     place.y += usable.y;
