@@ -8,8 +8,10 @@
 namespace molvekan {
 namespace {
 
-CourseMarks laidCourse(const SingleArithmetic& math, const MarkPosition& start, const CourseInput& input) {
-    return handedOverCourse(computeMarks(math, start, input), input);
+CourseMarks laidCourse(const SingleArithmetic& math, const MarkPosition& start, const CourseInput& input,
+                       const std::optional<StartLineSettings>& line) {
+    const CourseMarks marks = handedOverCourse(computeMarks(math, start, input), input);
+    return line ? withStartLine(marks, *line) : marks;
 }
 
 }  // namespace
@@ -22,7 +24,8 @@ std::optional<Single> typedNumber(std::string_view text) {
 RelaidCourse relayCourse(const RecordedPass& pass, Single course, Single legLength) {
     const SingleArithmetic math;
     const MarkPosition start{pass.start[0], pass.start[1], pass.start[2], pass.start[3]};
-    return {laidCourse(math, start, {pass.course, pass.legLength}), laidCourse(math, start, {course, legLength})};
+    return {laidCourse(math, start, {pass.course, pass.legLength}, pass.line),
+            laidCourse(math, start, {course, legLength}, pass.line)};
 }
 
 }  // namespace molvekan

@@ -1,6 +1,7 @@
 // Laying the course again after a wind shift: the marks of a recorded pass, and those of the same
 // start with a new course and first leg, both computed by the program's own geometry, so that the
-// new marks are to the last bit those of a whole run with the new entries.
+// new marks are to the last bit those of a whole run with the new entries. A pass with a start
+// line has it laid on both, square to each course.
 #pragma once
 
 #include <optional>

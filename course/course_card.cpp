@@ -6,6 +6,7 @@
 #include "course/entered_number.h"
 #include "course/position_text.h"
 #include "course/start_entry_note.h"
+#include "course/start_line_block.h"
 #include "course/utc_text.h"
 #include "course/variation.h"
 
@@ -74,6 +75,10 @@ std::string courseCard(const CourseMarks& marks, std::optional<double> variation
     card.line();
     writePositions(card, marks);
     card.line();
+    if (marks.startLine) {
+        writeStartLine(card, *marks.startLine);
+        card.line();
+    }
     writeFromStart(card, marks);
     card.line();
     writeLoop(card, marks);

@@ -53,6 +53,15 @@ CourseMarks courseMarks(const std::array<StoredPosition, 4>& positions, double c
     return marks;
 }
 
+CourseMarks withStartLine(CourseMarks marks, const StartLineSettings& settings) {
+    if (marks.placed()) marks.startLine = startLine(marks.marks[0].position, marks.course, settings);
+    return marks;
+}
+
+CourseMark pinMark(const StartLine& line) {
+    return {std::string(kPinName), std::string(kPinDescription), std::string(kPinSymbol), line.pin};
+}
+
 std::string beyondPoleText(const CourseMarks& marks) {
     if (marks.placed()) return "";
     const CourseMark& mark = marks.marks[*marks.beyondPole];

@@ -1,8 +1,9 @@
 // The marks of a confirmed pass as the program hands them on, to the card, the marks file, the
 // NMEA sentences and the page alike: the four positions as the mark table stores them, the course
-// and first leg as entered, and the ranges and bearings between the marks on the WGS84 ellipsoid.
-// Made once per pass; whatever formats or sends the marks reads only this. A mark beyond a pole is
-// no position: then the record names it, and nothing is measured.
+// and first leg as entered, the ranges and bearings between the marks on the WGS84 ellipsoid, and
+// the start line when one is asked for. Made once per pass; whatever formats or sends the marks
+// reads only this. A mark beyond a pole is no position: then the record names it, nothing is
+// measured and no line is laid.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "course/geodesic.h"
+#include "course/start_line.h"
 #include "course/stored_position.h"
 
 namespace molvekan {
@@ -39,6 +41,7 @@ struct CourseMarks {
     std::optional<std::size_t> beyondPole;  // the first mark whose latitude lies beyond a pole
     std::array<CourseLeg, 3> fromStart{};   // START to MARK1, MARK2, MARK3
     std::array<CourseLeg, 4> loop{};        // START, MARK1, MARK2, MARK3 and back to START
+    std::optional<StartLine> startLine;     // from START, square to the course, when one is asked for
 
     bool placed() const { return !beyondPole.has_value(); }
     double loopMetres() const;
@@ -50,6 +53,12 @@ GeodesicLine geodesicBetween(const StoredPosition& from, const StoredPosition& t
 // The record of four stored positions (START first) and the entered course and first leg: names,
 // descriptions and symbols given, and every leg measured when all four marks are positions.
 CourseMarks courseMarks(const std::array<StoredPosition, 4>& positions, double course, double legLength);
+
+// The marks with their start line laid, when they are placed; else as they are.
+CourseMarks withStartLine(CourseMarks marks, const StartLineSettings& settings);
+
+// The pin end as a mark, for the GPX file and the NMEA sentences.
+CourseMark pinMark(const StartLine& line);
 
 // One line saying which mark is no position and why ("MARK1 lies beyond the pole, at latitude
 // 91.0167°"); empty when every mark is one.

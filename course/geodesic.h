@@ -1,7 +1,8 @@
 // The shortest way between two points on the WGS84 ellipsoid, as a GPS measures it: its length
-// and the bearing it starts on. One interface for every build; each has its own implementation
-// of the same library's geodesic inverse (the native build links GeographicLib, the web page
-// runs the library's own JavaScript version).
+// and the bearing it starts on (the inverse problem), and the point a way of a given length and
+// starting bearing leads to (the direct problem). One interface for every build; each has its own
+// implementation of the same library's geodesic (the native build links GeographicLib, the web
+// page runs the library's own JavaScript version).
 #pragma once
 
 namespace molvekan {
@@ -11,7 +12,16 @@ struct GeodesicLine {
     double bearing = 0;  // degrees true at the first point, 0 up to (not including) 360
 };
 
+struct GeodesicPoint {
+    double latitude = 0;   // degrees, north positive
+    double longitude = 0;  // degrees east, -180 to 180
+};
+
 // Latitudes within the poles and any longitudes, in degrees.
 GeodesicLine geodesicInverse(double latitude1, double longitude1, double latitude2, double longitude2);
+
+// From a point within the poles (degrees, any longitude), `metres` along the geodesic that starts
+// at `bearing` degrees true.
+GeodesicPoint geodesicDirect(double latitude, double longitude, double bearing, double metres);
 
 }  // namespace molvekan

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "course/decimal_text.h"
 #include "course/entered_number.h"
 #include "course/utc_text.h"
 
@@ -49,6 +50,23 @@ void appendAttribute(std::string& element, std::string_view name, double single)
     element.append(" ").append(name).append("=\"").append(singleText(static_cast<float>(single))).append("\"");
 }
 
+void appendDecimal(std::string& element, std::string_view name, double value) {
+    element.append(" ").append(name).append("=\"").append(decimalText(value)).append("\"");
+}
+
+std::string lineRecord(const std::string& prefix, const StartLineSettings& line) {
+    std::string record = "        <" + prefix + std::string(kPassLineElement);
+    if (const auto* fleet = std::get_if<FleetLine>(&line.length)) {
+        appendDecimal(record, kPassLineBoats, fleet->boats);
+        appendDecimal(record, kPassLineBoatLength, fleet->boatLength);
+        appendDecimal(record, kPassLineFactor, fleet->factor);
+    } else {
+        appendDecimal(record, kPassLineMetres, std::get<double>(line.length));
+    }
+    appendDecimal(record, kPassLineBias, line.bias);
+    return record + "/>\n";
+}
+
 // The entries of the pass, from which the program lays the course again.
 std::string passExtension(const CourseMarks& marks) {
     const std::string prefix = std::string(kPassPrefix) + ":";
@@ -60,7 +78,9 @@ std::string passExtension(const CourseMarks& marks) {
     appendAttribute(pass, kPassLength, marks.legLength);
     pass += ">\n        <" + prefix + std::string(kPassStartElement);
     for (std::size_t i = 0; i < entered.size(); ++i) appendAttribute(pass, kPassStartValues[i], entered[i]);
-    pass += "/>\n      </" + prefix + std::string(kPassElement) + ">\n";
+    pass += "/>\n";
+    if (marks.startLine) pass += lineRecord(prefix, marks.startLine->settings);
+    pass += "      </" + prefix + std::string(kPassElement) + ">\n";
     return "    <extensions>\n" + pass + "    </extensions>\n";
 }
 
@@ -96,6 +116,7 @@ std::string gpxDocument(const CourseMarks& marks, std::chrono::sys_seconds writt
         "\">\n  <metadata>\n" + element("    ", "name", "molvekan") + element("    ", "time", isoUtc(writtenAt)) +
         passExtension(marks) + "  </metadata>\n";
     for (const CourseMark& mark : marks.marks) document += pointElement("  ", "wpt", mark);
+    if (marks.startLine) document += pointElement("  ", "wpt", pinMark(*marks.startLine));
     return document + routeElement(marks) + "</gpx>\n";
 }
 

@@ -10,6 +10,11 @@ namespace {
 
 std::string sentence(const std::string& body) { return "$" + body + "*" + nmeaChecksum(body) + "\r\n"; }
 
+std::string waypointSentence(const CourseMark& mark) {
+    return sentence("GPWPL," + nmeaLatitude(mark.position.latitude) + "," + nmeaLongitude(mark.position.longitude) +
+                    "," + mark.name);
+}
+
 }  // namespace
 
 std::string nmeaChecksum(std::string_view body) {
@@ -24,10 +29,10 @@ std::string nmeaSentences(const CourseMarks& marks) {
     std::string sentences;
     std::string route = "GPRTE,1,1,c," + std::string(kRouteName);
     for (const CourseMark& mark : marks.marks) {
-        sentences += sentence("GPWPL," + nmeaLatitude(mark.position.latitude) + "," +
-                              nmeaLongitude(mark.position.longitude) + "," + mark.name);
+        sentences += waypointSentence(mark);
         route += "," + mark.name;
     }
+    if (marks.startLine) sentences += waypointSentence(pinMark(*marks.startLine));
     return sentences + sentence(route);
 }
 

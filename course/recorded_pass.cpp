@@ -7,7 +7,8 @@ RecordedPass recordedPass(const CourseMarks& marks) {
     return {{static_cast<float>(start.latitude.degrees), static_cast<float>(start.latitude.minutes),
              static_cast<float>(start.longitude.degrees), static_cast<float>(start.longitude.minutes)},
             static_cast<float>(marks.course),
-            static_cast<float>(marks.legLength)};
+            static_cast<float>(marks.legLength),
+            marks.startLine ? std::optional<StartLineSettings>(marks.startLine->settings) : std::nullopt};
 }
 
 }  // namespace molvekan

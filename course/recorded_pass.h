@@ -1,10 +1,12 @@
 // The entries of one pass as the program records them with its marks: the start exactly as it was
 // typed (four Singles: degrees and minutes of latitude and longitude, neither reduced), the course
-// and the first leg. From these the program's own computation lays the very same marks again, or
-// the course anew for another course and length from the same start.
+// and the first leg, and the start line's settings when a line was laid. From these the program's
+// own computation lays the very same marks again, or the course anew for another course and length
+// from the same start, with its line square to the new course.
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "course/course_marks.h"
 
@@ -14,6 +16,7 @@ struct RecordedPass {
     std::array<float, 4> start{};  // latitude degrees and minutes, longitude degrees and minutes
     float course = 0;              // degrees true, as entered
     float legLength = 0;           // sea miles, as entered
+    std::optional<StartLineSettings> line = std::nullopt;
 };
 
 // The entries the marks were computed from; each value is a Single held in a double, so none is lost.

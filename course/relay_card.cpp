@@ -7,6 +7,7 @@
 #include "course/course_card.h"
 #include "course/entered_number.h"
 #include "course/position_text.h"
+#include "course/start_line_block.h"
 #include "course/utc_text.h"
 #include "course/variation.h"
 
@@ -47,6 +48,10 @@ void writePositions(CardText& card, const CourseMarks& laid, const CourseMarks& 
         const std::string now = i == 0 ? "bleibt" : positionCells(relaid.marks[i].position);
         card.line(padRight("  " + laid.marks[i].name, kMarkColumn) + padRight(old, kPositionColumn) + now);
     }
+    if (laid.startLine && relaid.startLine) {
+        card.line(padRight("  " + std::string(kPinName), kMarkColumn) +
+                  padRight(positionCells(laid.startLine->pin), kPositionColumn) + positionCells(relaid.startLine->pin));
+    }
 }
 
 void writeMoves(CardText& card, const CourseMarks& laid, const CourseMarks& relaid) {
@@ -54,6 +59,10 @@ void writeMoves(CardText& card, const CourseMarks& laid, const CourseMarks& rela
     for (std::size_t i = 1; i < laid.marks.size(); ++i) {
         const GeodesicLine line = geodesicBetween(laid.marks[i].position, relaid.marks[i].position);
         card.wayRow("  " + laid.marks[i].name, line.bearing, line.metres);
+    }
+    if (laid.startLine && relaid.startLine) {
+        const GeodesicLine line = geodesicBetween(laid.startLine->pin, relaid.startLine->pin);
+        card.wayRow("  " + std::string(kPinName), line.bearing, line.metres);
     }
 }
 
@@ -131,6 +140,10 @@ std::string relayCard(const CourseMarks& laid, const CourseMarks& relaid, std::o
     card.line();
     writeFromStart(card, relaid);
     card.line();
+    if (relaid.startLine) {
+        writeStartLine(card, *relaid.startLine);
+        card.line();
+    }
     writeBoard(card, laid, relaid);
     card.line();
     card.legend();

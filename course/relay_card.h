@@ -1,9 +1,10 @@
 // The re-lay card, for moving the marks after a wind shift: German UTF-8 text like the mark-laying
 // card. The entries (the start as entered, the course and first leg before and after), each mark's
 // old and new position, the move of each mark boat from the old position to the new one and the
-// new ranges and bearings from the start (on the WGS84 ellipsoid, as a GPS shows them), and the
-// course board of the new first leg: its bearing (magnetic with a variation, else true, and the
-// card says so), the green triangle or red rectangle of a turn to starboard or port (the shorter way
+// new ranges and bearings from the start (on the WGS84 ellipsoid, as a GPS shows them); for a pass
+// with a start line the pin's old and new position, its move and the new line; and the course
+// board of the new first leg: its bearing (magnetic with a variation, else true, and the card says
+// so), the green triangle or red rectangle of a turn to starboard or port (the shorter way
 // round; no sign for less than half a degree), and "+" or "−" for a longer or shorter leg.
 // Pure: the caller gives the time.
 #pragma once

@@ -1,7 +1,7 @@
 // The program's settings for one run: which display, which font, how the picture is scaled and
-// coloured, where the snapshots and the outputs of a confirmed pass go, and the variation the card is
-// worked with. Each is unset unless the command line or the environment gave it; the native build
-// reads both (platform/command_line.h), the web page has none of its own (it asks for the
+// coloured, where the snapshots and the outputs of a confirmed pass go, the variation the card is
+// worked with, and the start line laid with the marks. Each is unset unless the command line or the environment gave
+// it; the native build reads both (platform/command_line.h), the web page has none of its own (it asks for the
 // variation in a field on the page).
 #pragma once
 
@@ -23,6 +23,13 @@ enum class Setting : std::size_t {
     Variation,  // the magnetic variation for the card's magnetic bearings
     Nmea,       // where the NMEA 0183 sentences go: a file, a serial device or udp:HOST:PORT
     NmeaBaud,   // the serial device's rate
+    // The start line: its length in metres, or the number of boats, their length in metres and the
+    // factor (boat lengths per boat) it is found from; the degrees its pin end is turned upwind.
+    Line,
+    Fleet,
+    BoatLength,
+    LineFactor,
+    LineBias,
     Count
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/native/setting_table.h"
+#include "platform/native/start_line_options.h"
 #include "platform/printable_text.h"
 #include "platform/startup_failure.h"
 
@@ -134,8 +135,9 @@ std::optional<std::string> problemWith(const SettingOption& row, std::string_vie
 
 // The environment's value for each setting the options left unset; an empty variable is unset.
 void readEnvironment(Settings& settings, SettingFilter wanted) {
+    const Settings options = settings;
     for (const SettingOption& row : settingTable()) {
-        if (!wanted(row.setting) || settings.has(row.setting)) continue;
+        if (!wanted(row.setting) || options.has(row.setting) || chosenByOptions(row.setting, options)) continue;
         const char* value = std::getenv(row.variable);
         if (value == nullptr || *value == '\0') continue;
         if (const auto problem = problemWith(row, value))
@@ -223,7 +225,12 @@ std::variant<Settings, CommandLineAnswer, RelayRequest> readCommandLine(int argc
         if (auto error = takeSetting(settings, code, runUsageError)) return *error;
     }
     if (optind < argc) return usageError("unexpected argument \"" + printableForMessage(argv[optind]) + "\"");
+    const Settings fromOptions = settings;
     readEnvironment(settings, forRun);
+    if (const auto refusal = startLineRefusal(fromOptions, settings)) {
+        if (!refusal->byOptions) throw StartupFailure(refusal->line);
+        return usageError(refusal->line);
+    }
     return settings;
 }
 

@@ -8,6 +8,7 @@
 #include "course/variation.h"
 #include "platform/native/file_replacement.h"
 #include "platform/native/nmea_target.h"
+#include "platform/native/start_line_options.h"
 
 namespace molvekan {
 namespace {
@@ -28,12 +29,16 @@ std::string notice(const char* variable, const char* what, const std::optional<s
 }  // namespace
 
 CourseOutputs::CourseOutputs(const Settings& settings)
-    : cardPath_(settings[Setting::Card]), marksPath_(settings[Setting::Marks]), nmeaTarget_(settings[Setting::Nmea]) {
+    : cardPath_(settings[Setting::Card]),
+      marksPath_(settings[Setting::Marks]),
+      nmeaTarget_(settings[Setting::Nmea]),
+      line_(startLineSettings(settings)) {
     if (const auto& rate = settings[Setting::NmeaBaud]) nmeaRate_ = std::strtol(rate->c_str(), nullptr, 10);
     if (const auto& variation = settings[Setting::Variation]) variation_ = parseVariation(*variation);
 }
 
-std::string CourseOutputs::handOn(const CourseMarks& marks, std::chrono::sys_seconds now) {
+std::string CourseOutputs::handOn(const CourseMarks& pass, std::chrono::sys_seconds now) {
+    const CourseMarks marks = line_ ? withStartLine(pass, *line_) : pass;
     if (!marks.placed()) {
         card_ = withheldCardLine(marks) + "\n";
         const std::string asked = askedFor();

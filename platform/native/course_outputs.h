@@ -1,6 +1,7 @@
 // What a run hands on from its confirmed pass, as its settings ask: the mark-laying card (a file,
 // or "-" for standard output at the end of the run), the GPX marks file, the NMEA 0183 sentences
-// (a file, a serial device or UDP). Files are put in place whole. Whatever keeps one of them from
+// (a file, a serial device or UDP), each with the start line when one is asked for. Files are put
+// in place whole. Whatever keeps one of them from
 // going out becomes one line for standard error; it never changes the run. A mark beyond a pole
 // gives one line for all of them, as does a run that ends before its results.
 #pragma once
@@ -40,6 +41,7 @@ private:
     std::optional<std::string> nmeaTarget_;
     long nmeaRate_ = 4800;
     std::optional<double> variation_;
+    std::optional<StartLineSettings> line_;
     std::string card_;
 };
 

@@ -1,4 +1,4 @@
-// The geodesic inverse of the native build: GeographicLib's, on its WGS84 ellipsoid.
+// The geodesic of the native build: GeographicLib's, on its WGS84 ellipsoid.
 #include <GeographicLib/Geodesic.hpp>
 
 #include "course/geodesic.h"
@@ -12,6 +12,12 @@ GeodesicLine geodesicInverse(double latitude1, double longitude1, double latitud
     GeographicLib::Geodesic::WGS84().Inverse(latitude1, longitude1, latitude2, longitude2, metres, bearing,
                                              finalBearing);
     return {metres, bearing < 0 ? bearing + 360 : bearing};
+}
+
+GeodesicPoint geodesicDirect(double latitude, double longitude, double bearing, double metres) {
+    GeodesicPoint point;
+    GeographicLib::Geodesic::WGS84().Direct(latitude, longitude, bearing, metres, point.latitude, point.longitude);
+    return point;
 }
 
 }  // namespace molvekan

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "course/gpx_document.h"
+#include "course/start_line_settings.h"
 #include "course/stored_position.h"
 #include "platform/printable_text.h"
 
@@ -121,6 +122,35 @@ float singleAttribute(const xmlNode* node, std::string_view name, const std::str
     return value;
 }
 
+// A value of the start line's record, read by the parser of its setting.
+template <typename Parse>
+auto lineAttribute(const xmlNode* line, std::string_view name, Parse parse, std::string_view form) {
+    const auto text = attribute(line, name);
+    if (!text) refuse("its start line has no " + std::string(name));
+    const auto value = parse(*text);
+    if (!value) {
+        refuse("its start line's " + std::string(name) + " " + std::string(form) + ", not \"" +
+               printableForMessage(*text) + "\"");
+    }
+    return *value;
+}
+
+// The start line's settings, when the pass had a line.
+std::optional<StartLineSettings> lineOf(const xmlNode* pass) {
+    const xmlNode* line = child(pass, kPassLineElement, kPassNamespace);
+    if (line == nullptr) return std::nullopt;
+    StartLineSettings settings;
+    settings.bias = lineAttribute(line, kPassLineBias, parseLineBias, kLineBiasForm);
+    if (!attribute(line, kPassLineBoats)) {
+        settings.length = lineAttribute(line, kPassLineMetres, parseLineMetres, kLineMetresForm);
+        return settings;
+    }
+    settings.length = FleetLine{lineAttribute(line, kPassLineBoats, parseBoats, kBoatsForm),
+                                lineAttribute(line, kPassLineBoatLength, parseLineMetres, kLineMetresForm),
+                                lineAttribute(line, kPassLineFactor, parseLineFactor, kLineFactorForm)};
+    return settings;
+}
+
 const xmlNode* passElement(const xmlNode* root) {
     const auto creator = attribute(root, "creator");
     if (creator != "molvekan") {
@@ -144,6 +174,7 @@ RecordedPass recordOf(const xmlNode* pass) {
         recorded.start[i] = singleAttribute(start, kPassStartValues[i], "its START");
     recorded.course = singleAttribute(pass, kPassCourse, "its course");
     recorded.legLength = singleAttribute(pass, kPassLength, "its course");
+    recorded.line = lineOf(pass);
     const DegreesMinutes latitude{recorded.start[0], recorded.start[1]};
     if (!withinPoles(latitude)) {
         char text[96];

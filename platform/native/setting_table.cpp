@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "course/start_line_settings.h"
 #include "course/variation.h"
 #include "platform/native/nmea_target.h"
 #include "platform/palette.h"
@@ -51,7 +52,13 @@ std::optional<std::string> rateProblem(std::string_view value) {
     return std::string("must be a serial rate: 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200 or 230400");
 }
 
-constexpr std::array<SettingOption, 10> kSettings{{
+template <auto parse, const std::string_view& form>
+std::optional<std::string> lineProblem(std::string_view value) {
+    if (parse(value)) return std::nullopt;
+    return std::string(form);
+}
+
+constexpr std::array<SettingOption, 15> kSettings{{
     {Setting::Display, "display", "MOLVEKAN_DISPLAY", "NAME",
      "where the picture is shown: window, terminal or headless (none)", displayProblem},
     {Setting::Font, "font", "MOLVEKAN_FONT", "FILE", "the 8x16 PSF console font to draw with", nullptr},
@@ -71,6 +78,19 @@ constexpr std::array<SettingOption, 10> kSettings{{
      "send the marks as NMEA 0183 to a file, a serial device or udp:HOST:PORT", nmeaTargetProblem},
     {Setting::NmeaBaud, "nmea-baud", "MOLVEKAN_NMEA_BAUD", "RATE", "the serial device's rate (4800 unless given)",
      rateProblem},
+    {Setting::Line, "line", "MOLVEKAN_LINE", "METRES",
+     "lay the start line's pin end METRES to port of START, square to the course",
+     lineProblem<parseLineMetres, kLineMetresForm>},
+    {Setting::Fleet, "fleet", "MOLVEKAN_FLEET", "N",
+     "or find the line's length from N boats: N x --boat-length x --line-factor", lineProblem<parseBoats, kBoatsForm>},
+    {Setting::BoatLength, "boat-length", "MOLVEKAN_BOAT_LENGTH", "METRES", "the boats' length, for --fleet",
+     lineProblem<parseLineMetres, kLineMetresForm>},
+    {Setting::LineFactor, "line-factor", "MOLVEKAN_LINE_FACTOR", "F",
+     "the line's length per boat in boat lengths, for --fleet (1.5 unless given)",
+     lineProblem<parseLineFactor, kLineFactorForm>},
+    {Setting::LineBias, "line-bias", "MOLVEKAN_LINE_BIAS", "DEGREES",
+     "turn the pin end upwind by DEGREES (negative: downwind; 0 unless given)",
+     lineProblem<parseLineBias, kLineBiasForm>},
 }};
 
 }  // namespace
