@@ -1,6 +1,7 @@
 // The mark-laying card: its whole text for a worked example with a variation, the columns without
 // one, how a start that reads otherwise than its echo is explained, bearings rounded into 000.0 to
-// 359.9 with a dash for a leg of no length, and the line in the card's place for a mark beyond a pole.
+// 359.9 with a dash for a leg of no length, the line in the card's place for a mark beyond a pole,
+// and the start line's block for a line from the fleet or of a length given.
 #include "course/course_card.h"
 
 #include <gtest/gtest.h>
@@ -88,12 +89,50 @@ TEST(CourseCardTest, BearingsRoundIntoOneTurnAndALegOfNoLengthHasNone) {
         << card;
 }
 
+TEST(CourseCardTest, AStartLineHasItsBlockAfterThePositions) {
+    const CourseMarks marks = withStartLine(firstExample(), {FleetLine{20, 4.2, 1.5}, 5});
+    const std::string card = courseCard(marks, -3.5, kTime);
+    EXPECT_NE(card.find("  MARK3   54\u00B0 00.25' N   009\u00B0 59.26' E\n"
+                        "\n"
+                        "Startlinie           rw      mw       sm        m\n"
+                        "  START \u2192 PIN    275.0\u00B0  278.5\u00B0     0.07      126\n"
+                        "  PIN                     54\u00B0 00.01' N   009\u00B0 59.89' E\n"
+                        "  L\u00E4nge                   126 m = 20 Boote \u00D7 4.2 m \u00D7 1.5\n"
+                        "  Drehung                 5\u00B0 nach Luv (Pinende bevorzugt)\n"
+                        "  Linienmitte             eine halbe Linie (63 m) an Backbord von START\n"
+                        "\n"
+                        "Vom Start"),
+              std::string::npos)
+        << card;
+}
+
+TEST(CourseCardTest, ALineOfAGivenLengthSaysSoAndABiasDownwindFavoursTheCommitteeBoat) {
+    const CourseMarks marks = withStartLine(firstExample(), {333.3, -2.5});
+    const std::string card = courseCard(marks, std::nullopt, kTime);
+    EXPECT_NE(card.find("Startlinie           rw       sm        m\n"
+                        "  START \u2192 PIN    267.5\u00B0     0.18      333\n"),
+              std::string::npos)
+        << card;
+    EXPECT_NE(card.find("  L\u00E4nge                   333.3 m (vorgegeben)\n"
+                        "  Drehung                 2.5\u00B0 nach Lee (Startschiff bevorzugt)\n"
+                        "  Linienmitte             eine halbe Linie (166.7 m) an Backbord von START\n"),
+              std::string::npos)
+        << card;
+    const std::string square = courseCard(withStartLine(firstExample(), {100.0, 0}), std::nullopt, kTime);
+    EXPECT_NE(square.find("  Drehung                 0\u00B0 (rechtwinklig zum Kurs)\n"), std::string::npos) << square;
+}
+
+TEST(CourseCardTest, WithoutALineTheCardHasNoStartLine) {
+    EXPECT_EQ(courseCard(firstExample(), -3.5, kTime).find("Startlinie"), std::string::npos);
+}
+
 TEST(CourseCardTest, AMarkBeyondAPoleGetsALineInsteadOfACard) {
     const CourseMarks marks =
         courseMarks({{{{89, 0}, {10, 0}}, {{91, 0}, {10, 0}}, {{90, 1}, {9, 0}}, {{89, 0}, {9, 0}}}}, 0, 120);
     EXPECT_EQ(withheldCardLine(marks), "Keine Karte: MARK1 liegt jenseits des Pols, auf 91\u00B0 Breite");
     EXPECT_EQ(beyondPoleText(marks), "MARK1 lies beyond the pole, at latitude 91\u00B0");
     EXPECT_EQ(withheldCardLine(firstExample()), "");
+    EXPECT_FALSE(withStartLine(marks, {150.0, 0}).startLine.has_value()) << "no line for marks that are not placed";
 }
 
 }  // namespace

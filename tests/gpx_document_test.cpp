@@ -1,6 +1,7 @@
 // The GPX document text: its whole layout for a fixed time (waypoints and the route through the
 // same marks), six-decimal coordinates of the stored values with longitudes brought into -180 up to
-// 180, the time stamp in UTC and the escaping of text for XML.
+// 180, the time stamp in UTC and the escaping of text for XML; with a start line, the pin's waypoint
+// (not in the route) and the line's settings in the record of the pass.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -85,6 +86,19 @@ TEST(GpxDocumentTest, RecordsThePassesEntriesSoThatTheyReadBackBitForBit) {
             << names[i] << " " << text;
     }
     EXPECT_NE(document.find("course=\"0.8\""), std::string::npos) << "the shortest text, not 0.800000012";
+}
+
+TEST(GpxDocumentTest, AStartLineAddsThePinsWaypointButNotToTheRouteAndRecordsItsSettings) {
+    std::string expected = gpxDocument(example(), at(0));
+    expected.insert(expected.find("  <rte>"),
+                    point("wpt", "  ", "53.999951", "9.998080", "PIN", "Pinende der Startlinie", "Flag, Red"));
+    expected.insert(expected.find("      </molvekan:pass>"),
+                    "        <molvekan:line boats=\"20\" boatLength=\"4.2\" factor=\"1.5\" bias=\"-2.5\"/>\n");
+    EXPECT_EQ(gpxDocument(withStartLine(example(), {FleetLine{20, 4.2, 1.5}, -2.5}), at(0)), expected);
+    const std::string given = gpxDocument(withStartLine(example(), {150.0, 0}), at(0));
+    EXPECT_NE(given.find("        <molvekan:line metres=\"150\" bias=\"0\"/>\n      </molvekan:pass>"),
+              std::string::npos)
+        << given;
 }
 
 struct Coordinate {

@@ -1,6 +1,7 @@
 // Reading back the pass a marks file records: the program's own documents give back every entry
 // bit for bit; anything else is refused with what is wrong: not XML, not GPX 1.1, another
-// program's GPX, no record or no START, a value that is no number, a START beyond the poles. A
+// program's GPX, no record or no START, a value that is no number, a START beyond the poles, a
+// start line's value out of its range or missing. A
 // document type declaration is refused, and no entity it declares is ever loaded or expanded;
 // files that are no regular file or too large are never parsed.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <regex>
 
+#include "course/decimal_text.h"
 #include "course/gpx_document.h"
 #include "platform/native/marks_file_reading.h"
 #include "tests/support/param_name.h"
@@ -24,14 +26,26 @@ const std::chrono::sys_seconds kTime{std::chrono::seconds{1750000000}};
 
 std::string documentOf(const RecordedPass& pass) {
     const auto& s = pass.start;
-    return gpxDocument(courseMarks({{{{s[0], s[1]}, {s[2], s[3]}}, {}, {}, {}}}, pass.course, pass.legLength), kTime);
+    const CourseMarks marks = courseMarks({{{{s[0], s[1]}, {s[2], s[3]}}, {}, {}, {}}}, pass.course, pass.legLength);
+    return gpxDocument(pass.line ? withStartLine(marks, *pass.line) : marks, kTime);
+}
+
+std::string lineText(const std::optional<StartLineSettings>& line) {
+    if (!line) return "no line";
+    std::string text = "bias " + std::to_string(std::bit_cast<std::uint64_t>(line->bias));
+    if (const auto* fleet = std::get_if<FleetLine>(&line->length)) {
+        return text + " boats " + std::to_string(fleet->boats) + " of " +
+               std::to_string(std::bit_cast<std::uint64_t>(fleet->boatLength)) + " times " +
+               std::to_string(std::bit_cast<std::uint64_t>(fleet->factor));
+    }
+    return text + " metres " + std::to_string(std::bit_cast<std::uint64_t>(std::get<double>(line->length)));
 }
 
 std::string bitsOf(const RecordedPass& pass) {
     std::string bits;
     for (const float value : {pass.start[0], pass.start[1], pass.start[2], pass.start[3], pass.course, pass.legLength})
         bits += std::to_string(std::bit_cast<std::uint32_t>(value)) + " ";
-    return bits;
+    return bits + lineText(pass.line);
 }
 
 TEST(MarksFileReadingTest, GivesBackThePassOfTheProgramsOwnDocumentsBitForBit) {
@@ -42,6 +56,10 @@ TEST(MarksFileReadingTest, GivesBackThePassOfTheProgramsOwnDocumentsBitForBit) {
         {{54.5f, 0, 10, 0}, 359.99f, 2.675f},
         {{-0.0f, -30, -0.0f, 1.17549435e-38f}, 1.1e11f, 3.40282347e+38f},
         {{89.0f, 59.99999f, 1e7f, -999.999f}, -720.125f, 0},
+        {{54, 0, 10, 0}, 0, 1, StartLineSettings{FleetLine{20, 4.2, 1.5}, 0}},
+        {{-17, -45, 179, 58}, 90, 4, StartLineSettings{FleetLine{500, *plainDecimal("4999.99999999999"), 0.5}, -45}},
+        {{50, 48, -1, -5}, 225, 1, StartLineSettings{*plainDecimal("0.00000000000001"), *signedDecimal("-0.1")}},
+        {{0, 0, -30, 0}, 180, 2, StartLineSettings{5000.0, 44.99999}},
     };
     for (const RecordedPass& pass : passes) {
         const std::string document = documentOf(pass);
@@ -54,6 +72,8 @@ std::string replaced(const std::string& text, const std::string& pattern, const 
 }
 
 const std::string kOwn = documentOf({{54, 0, 10, 0}, 0, 1});
+const std::string kWithFleet = documentOf({{54, 0, 10, 0}, 0, 1, StartLineSettings{FleetLine{20, 4.2, 1.5}, 5}});
+const std::string kWithLine = documentOf({{54, 0, 10, 0}, 0, 1, StartLineSettings{150.0, -5}});
 
 struct BadDocument {
     const char* name;
@@ -103,7 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{"StartBeyondThePole", replaced(kOwn, "latitudeDegrees=\"54\"", "latitudeDegrees=\"95\""),
                     "has its START beyond the pole, at latitude 95\u00B0"},
         BadDocument{"StartBeyondTheSouthPole", replaced(kOwn, "latitudeMinutes=\"0\"", "latitudeMinutes=\"-8641\""),
-                    "has its START beyond the pole, at latitude -90.0167\u00B0"}),
+                    "has its START beyond the pole, at latitude -90.0167\u00B0"},
+        BadDocument{"LineWithoutBias", replaced(kWithLine, " bias=\"-5\"", ""), "its start line has no bias"},
+        BadDocument{"LineWithoutLength", replaced(kWithLine, " metres=\"150\"", ""), "its start line has no metres"},
+        BadDocument{
+            "LineTooLong", replaced(kWithLine, "metres=\"150\"", "metres=\"5001\""),
+            "its start line's metres must be metres above 0 and at most 5000, such as 150 or 4.2, not \"5001\""},
+        BadDocument{"LineBiasBeyond", replaced(kWithLine, "bias=\"-5\"", "bias=\"-45.5\""),
+                    "its start line's bias must be degrees from -45 to 45, such as 5 or -2.5, not \"-45.5\""},
+        BadDocument{"FleetOfNone", replaced(kWithFleet, "boats=\"20\"", "boats=\"0\""),
+                    "its start line's boats must be a whole number of boats from 1 to 500, not \"0\""},
+        BadDocument{"FleetWithoutBoatLength", replaced(kWithFleet, " boatLength=\"4.2\"", ""),
+                    "its start line has no boatLength"},
+        BadDocument{"FleetFactorBeyond", replaced(kWithFleet, "factor=\"1.5\"", "factor=\"1e1\""),
+                    "its start line's factor must be a factor from 0.5 to 3, such as 1.5, not \"1e1\""}),
     ParamName{});
 
 // An entity that would read a file of the machine: refused for its declaration, and the file's
