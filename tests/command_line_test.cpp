@@ -1,5 +1,6 @@
 // The program's command line: every setting as an option beside its environment variable (the
-// option wins), --help and --version, and the usage errors, each one line with status 2.
+// option wins), --help and --version, and the usage errors, each one line with status 2; the start
+// line's settings, whose length is one choice of option or variable, and their refusals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,6 +93,96 @@ INSTANTIATE_TEST_SUITE_P(
                    "--nmea-baud must be a serial rate: 1200, 2400, 4800, 9600, "
                    "19200, 38400, 57600, 115200 or 230400, not \"4801\""}));
 
+// The start line's refusals.
+INSTANTIATE_TEST_SUITE_P(
+    StartLine, UsageErrorTest,
+    ::testing::Values(
+        UsageError{{"--line=150", "--fleet=20", "--boat-length=4.2"},
+                   "--line and --fleet cannot be given together: the line's length, or the fleet to find it from"},
+        UsageError{{"--fleet=20"}, "--fleet needs --boat-length, the boats' length in metres"},
+        UsageError{{"--fleet=20", "--line-factor=1.5"}, "--fleet needs --boat-length, the boats' length in metres"},
+        UsageError{{"--fleet=0", "--boat-length=4.2"},
+                   "--fleet must be a whole number of boats from 1 to 500, not \"0\""},
+        UsageError{{"--fleet=501", "--boat-length=4.2"},
+                   "--fleet must be a whole number of boats from 1 to 500, not \"501\""},
+        UsageError{{"--fleet=20.5", "--boat-length=4.2"},
+                   "--fleet must be a whole number of boats from 1 to 500, not \"20.5\""},
+        UsageError{{"--line=0"}, "--line must be metres above 0 and at most 5000, such as 150 or 4.2, not \"0\""},
+        UsageError{{"--line=5000.5"},
+                   "--line must be metres above 0 and at most 5000, such as 150 or 4.2, not \"5000.5\""},
+        UsageError{{"--line=-150"}, "--line must be metres above 0 and at most 5000, such as 150 or 4.2, not \"-150\""},
+        UsageError{{"--fleet=20", "--boat-length=0"},
+                   "--boat-length must be metres above 0 and at most 5000, such as 150 or 4.2, not \"0\""},
+        UsageError{{"--fleet=20", "--boat-length=5001"},
+                   "--boat-length must be metres above 0 and at most 5000, such as 150 or 4.2, not \"5001\""},
+        UsageError{{"--fleet=20", "--boat-length=4.2", "--line-factor=0.4"},
+                   "--line-factor must be a factor from 0.5 to 3, such as 1.5, not \"0.4\""},
+        UsageError{{"--fleet=20", "--boat-length=4.2", "--line-factor=3.5"},
+                   "--line-factor must be a factor from 0.5 to 3, such as 1.5, not \"3.5\""},
+        UsageError{{"--line=150", "--line-bias=-46"},
+                   "--line-bias must be degrees from -45 to 45, such as 5 or -2.5, not \"-46\""},
+        UsageError{{"--line=150", "--line-bias=45.5"},
+                   "--line-bias must be degrees from -45 to 45, such as 5 or -2.5, not \"45.5\""},
+        UsageError{{"--boat-length=4.2"}, "--boat-length needs --fleet"},
+        UsageError{{"--line=150", "--boat-length=4.2"}, "--boat-length needs --fleet, not --line"},
+        UsageError{{"--line-factor=1.25"}, "--line-factor needs --fleet"},
+        UsageError{{"--line-bias=5"}, "--line-bias needs --line or --fleet"}));
+
+// The same refusals of the variables, at start: the command line itself was fine.
+TEST(CommandLineTest, TheStartLinesVariablesAreRefusedAtStart) {
+    const struct {
+        std::map<std::string, std::string> environment;
+        const char* line;
+    } cases[] = {
+        {{{"MOLVEKAN_LINE", "150"}, {"MOLVEKAN_FLEET", "20"}, {"MOLVEKAN_BOAT_LENGTH", "4.2"}},
+         "MOLVEKAN_LINE and MOLVEKAN_FLEET cannot both be set: the line's length, or the fleet"},
+        {{{"MOLVEKAN_FLEET", "20"}}, "MOLVEKAN_FLEET needs MOLVEKAN_BOAT_LENGTH, the boats' length in metres"},
+        {{{"MOLVEKAN_FLEET", "600"}}, "MOLVEKAN_FLEET must be a whole number of boats from 1 to 500, not \"600\""},
+        {{{"MOLVEKAN_LINE_BIAS", "90"}},
+         "MOLVEKAN_LINE_BIAS must be degrees from -45 to 45, such as 5 or -2.5, not \"90\""},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = runWith({}, c.environment, kWorkedExampleKeys);
+        EXPECT_EQ(run.exitStatus, 255) << c.line;
+        EXPECT_EQ(run.standardError, std::string("\nmolvekan: ") + c.line + "\n");
+        EXPECT_TRUE(run.snapshotTexts.empty()) << "no run";
+    }
+}
+
+// A boat length in the environment serves every race; an option for the line's length takes the
+// place of both variables of the choice.
+TEST(CommandLineTest, TheLinesLengthIsOneChoiceOfOptionOrVariable) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::map<std::string, std::string> environment;
+        const char* length;  // the card's line of the length, or null for no line
+    } cases[] = {
+        {{}, {{"MOLVEKAN_BOAT_LENGTH", "4.2"}, {"MOLVEKAN_LINE_BIAS", "5"}}, nullptr},
+        {{"--fleet=20"}, {{"MOLVEKAN_BOAT_LENGTH", "4.2"}}, "126 m = 20 Boote \u00D7 4.2 m \u00D7 1.5"},
+        {{"--fleet=20", "--boat-length=4.2"}, {{"MOLVEKAN_LINE", "150"}}, "126 m = 20 Boote \u00D7 4.2 m \u00D7 1.5"},
+        {{"--line=150"}, {{"MOLVEKAN_FLEET", "20"}}, "150 m (vorgegeben)"},
+        {{"--line=99", "--line-bias=-5"}, {{"MOLVEKAN_LINE", "150"}, {"MOLVEKAN_FLEET", "x"}}, "99 m (vorgegeben)"},
+        {{},
+         {{"MOLVEKAN_FLEET", "10"}, {"MOLVEKAN_BOAT_LENGTH", "6"}, {"MOLVEKAN_LINE_FACTOR", "1.25"}},
+         "75 m = 10 Boote \u00D7 6 m \u00D7 1.25"},
+    };
+    for (const auto& c : cases) {
+        auto environment = c.environment;
+        environment["MOLVEKAN_CARD"] = "-";
+        const ProgramRun run = runWith(c.arguments, environment, kWorkedExampleKeys);
+        ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+        const std::string label = "\n  L\u00E4nge                   ";
+        const std::size_t at = run.standardOutput.find(label);
+        if (c.length == nullptr) {
+            EXPECT_EQ(run.standardOutput.find("Startlinie"), std::string::npos) << run.standardOutput;
+            continue;
+        }
+        ASSERT_NE(at, std::string::npos) << run.standardOutput;
+        const std::size_t from = at + label.size();
+        EXPECT_EQ(run.standardOutput.substr(from, run.standardOutput.find('\n', from) - from), c.length);
+    }
+}
+
 TEST(CommandLineTest, AnOptionWinsOverItsVariable) {
     const ScratchDirectory dir;
     const auto fromOption = dir / "option.gpx";
@@ -129,6 +220,12 @@ std::string westVariation(const std::filesystem::path&) { return "3.5W"; }
 std::string nmeaFile(const std::filesystem::path& dir) { return (dir / "n.nmea").string(); }
 // The rate shows only on a serial line (tested there).
 std::string nmeaRate(const std::filesystem::path&) { return "9600"; }
+// The start line's settings show on the card, each with the others it needs from the environment.
+std::string lineMetres(const std::filesystem::path&) { return "150"; }
+std::string fleetOf20(const std::filesystem::path&) { return "20"; }
+std::string boatLength(const std::filesystem::path&) { return "4.2"; }
+std::string lineFactor(const std::filesystem::path&) { return "1.25"; }
+std::string lineBias(const std::filesystem::path&) { return "-7.5"; }
 
 const std::vector<OptionCase> kOptionCases{
     {"display", noDesktop, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, 255, nullptr},
@@ -141,6 +238,15 @@ const std::vector<OptionCase> kOptionCases{
     {"variation", westVariation, {{"MOLVEKAN_CARD", "-"}}, 0, nullptr},
     {"nmea", nmeaFile, {}, 0, "n.nmea"},
     {"nmea-baud", nmeaRate, {}, 0, nullptr},
+    {"line", lineMetres, {{"MOLVEKAN_CARD", "-"}}, 0, nullptr},
+    {"fleet", fleetOf20, {{"MOLVEKAN_BOAT_LENGTH", "4.2"}, {"MOLVEKAN_CARD", "-"}}, 0, nullptr},
+    {"boat-length", boatLength, {{"MOLVEKAN_FLEET", "20"}, {"MOLVEKAN_CARD", "-"}}, 0, nullptr},
+    {"line-factor",
+     lineFactor,
+     {{"MOLVEKAN_FLEET", "20"}, {"MOLVEKAN_BOAT_LENGTH", "4.2"}, {"MOLVEKAN_CARD", "-"}},
+     0,
+     nullptr},
+    {"line-bias", lineBias, {{"MOLVEKAN_LINE", "150"}, {"MOLVEKAN_CARD", "-"}}, 0, nullptr},
 };
 
 // The outcome of a run with the setting, its written file read back (a GPX file or a card without

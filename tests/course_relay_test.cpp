@@ -1,6 +1,7 @@
 // Laying a recorded pass again with the calculator's geometry and the numbers alone: no console is
 // made. The worked examples share a start, so laying the first one again for the second one's
-// course gives the second one's marks; a fault of the arithmetic is raised as its run-time error.
+// course gives the second one's marks; a fault of the arithmetic is raised as its run-time error; a
+// recorded start line is laid square to each course.
 #include "calculator/course_relay.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,19 @@ TEST(CourseRelayTest, TheFirstWorkedExampleLaidForAnothersCourseGivesThatOnesMar
     }
     EXPECT_EQ(course.relaid.course, 90);
     EXPECT_EQ(course.laid.marks[0].position.latitude.degrees, course.relaid.marks[0].position.latitude.degrees);
+}
+
+TEST(CourseRelayTest, ARecordedStartLineIsLaidSquareToTheOldAndTheNewCourse) {
+    RecordedPass pass = passOf(kWorkedExamples[0]);
+    const RelaidCourse without = relayCourse(pass, 90, 1);
+    EXPECT_FALSE(without.laid.startLine || without.relaid.startLine);
+    pass.line = StartLineSettings{FleetLine{20, 4.2, 1.5}, 5};
+    const RelaidCourse course = relayCourse(pass, 90, 1);
+    ASSERT_TRUE(course.laid.startLine && course.relaid.startLine);
+    EXPECT_EQ(course.laid.startLine->bearing, 275);
+    EXPECT_EQ(course.relaid.startLine->bearing, 5);
+    EXPECT_NEAR(course.relaid.startLine->metres, 126, 1e-9);
+    EXPECT_EQ(recordedPass(course.relaid).line->bias, 5) << "the new pass keeps the line";
 }
 
 TEST(CourseRelayTest, AFaultOfTheArithmeticIsRaisedAsARunWouldRaiseIt) {
