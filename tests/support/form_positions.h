@@ -38,7 +38,7 @@ std::int64_t normalisedLongitude(std::int64_t longitude);
 // nothing when it shows the "%" overflow.
 std::optional<std::int64_t> fieldHundredths(const std::string& text);
 
-// The card's lines "  MARK1   54° 01.00' N   010° 00.00' E", by mark name.
+// The card's lines "  MARK1   54° 01.00' N   010° 00.00' E" (and the start line's PIN), by mark name.
 std::map<std::string, ShownPosition> cardPositions(const std::string& card);
 
 }  // namespace molvekan::testing

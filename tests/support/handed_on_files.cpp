@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <regex>
 #include <sstream>
 
@@ -48,6 +49,27 @@ std::vector<SolvedLine> geodSolveInverse(const std::vector<std::array<std::strin
     while (answers >> azimuth >> finalAzimuth >> metres) solved.push_back({azimuth, metres});
     EXPECT_EQ(solved.size(), lines.size()) << solve.standardOutput;
     return solved;
+}
+
+std::vector<SolvedPoint> geodSolveDirect(const std::vector<std::array<std::string, 4>>& lines) {
+    std::string input;
+    for (const auto& line : lines) input += line[0] + " " + line[1] + " " + line[2] + " " + line[3] + "\n";
+    const ToolRun solve = runTool({"GeodSolve", "-p", "9"}, input);
+    EXPECT_EQ(solve.exitStatus, 0) << solve.standardError;
+    std::stringstream answers(solve.standardOutput);
+    std::vector<SolvedPoint> solved;
+    double latitude = 0;
+    double longitude = 0;
+    double finalAzimuth = 0;
+    while (answers >> latitude >> longitude >> finalAzimuth) solved.push_back({latitude, longitude});
+    EXPECT_EQ(solved.size(), lines.size()) << solve.standardOutput;
+    return solved;
+}
+
+std::string exactText(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
 }
 
 double angleApart(double a, double b) {

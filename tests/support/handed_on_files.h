@@ -1,6 +1,6 @@
 // Reading back what the program hands on, for the tests that compare it: the waypoints of a GPX
 // file as gpsbabel reads them, a card or GPX file without its time of writing, the geodesic
-// inverse of GeographicLib's own GeodSolve, and how far apart two bearings are.
+// inverse and direct problems of GeographicLib's own GeodSolve, and how far apart two bearings are.
 #pragma once
 
 #include <array>
@@ -25,6 +25,17 @@ struct SolvedLine {
 };
 // Each element: latitude 1, longitude 1, latitude 2, longitude 2 as decimal text.
 std::vector<SolvedLine> geodSolveInverse(const std::vector<std::array<std::string, 4>>& lines);
+
+// GeodSolve's direct problem for each line: the point it leads to.
+struct SolvedPoint {
+    double latitude = 0;
+    double longitude = 0;
+};
+// Each element: latitude, longitude, bearing, metres as decimal text.
+std::vector<SolvedPoint> geodSolveDirect(const std::vector<std::array<std::string, 4>>& lines);
+
+// A number as exact decimal text for GeodSolve: 17 significant digits.
+std::string exactText(double value);
 
 // Degrees between two bearings, 0 to 180.
 double angleApart(double a, double b);
