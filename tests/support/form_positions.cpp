@@ -58,7 +58,8 @@ std::string cardPositionText(const ShownPosition& position) {
 }
 
 std::map<std::string, ShownPosition> cardPositions(const std::string& card) {
-    static const std::regex line(R"( +(START|MARK\d|PIN) +(\d\d)° (\d\d\.\d\d)' ([NS]) +(\d\d\d)° (\d\d\.\d\d)' ([EW]))");
+    static const std::regex line(
+        R"( +(START|MARK\d|PIN) +(\d\d)° (\d\d\.\d\d)' ([NS]) +(\d\d\d)° (\d\d\.\d\d)' ([EW]))");
     std::map<std::string, ShownPosition> positions;
     std::stringstream lines(card);
     std::string text;

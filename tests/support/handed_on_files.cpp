@@ -36,33 +36,36 @@ std::string withoutTime(std::string text) {
     return std::regex_replace(text, time, "");
 }
 
-std::vector<SolvedLine> geodSolveInverse(const std::vector<std::array<std::string, 4>>& lines) {
+namespace {
+
+// GeodSolve with these options over the lines of four numbers: the three numbers of each answer.
+std::vector<std::array<double, 3>> geodSolve(const std::vector<std::string>& command,
+                                             const std::vector<std::array<std::string, 4>>& lines) {
     std::string input;
     for (const auto& line : lines) input += line[0] + " " + line[1] + " " + line[2] + " " + line[3] + "\n";
-    const ToolRun solve = runTool({"GeodSolve", "-i", "-p", "6"}, input);
+    const ToolRun solve = runTool(command, input);
     EXPECT_EQ(solve.exitStatus, 0) << solve.standardError;
     std::stringstream answers(solve.standardOutput);
-    std::vector<SolvedLine> solved;
-    double azimuth = 0;
-    double finalAzimuth = 0;
-    double metres = 0;
-    while (answers >> azimuth >> finalAzimuth >> metres) solved.push_back({azimuth, metres});
+    std::vector<std::array<double, 3>> solved;
+    for (std::array<double, 3> answer{}; answers >> answer[0] >> answer[1] >> answer[2];) solved.push_back(answer);
     EXPECT_EQ(solved.size(), lines.size()) << solve.standardOutput;
     return solved;
 }
 
+}  // namespace
+
+// Each answer: the azimuth at the first point, the one at the second, the length.
+std::vector<SolvedLine> geodSolveInverse(const std::vector<std::array<std::string, 4>>& lines) {
+    std::vector<SolvedLine> solved;
+    for (const auto& answer : geodSolve({"GeodSolve", "-i", "-p", "6"}, lines))
+        solved.push_back({answer[0], answer[2]});
+    return solved;
+}
+
+// Each answer: the latitude and longitude reached, and the azimuth there.
 std::vector<SolvedPoint> geodSolveDirect(const std::vector<std::array<std::string, 4>>& lines) {
-    std::string input;
-    for (const auto& line : lines) input += line[0] + " " + line[1] + " " + line[2] + " " + line[3] + "\n";
-    const ToolRun solve = runTool({"GeodSolve", "-p", "9"}, input);
-    EXPECT_EQ(solve.exitStatus, 0) << solve.standardError;
-    std::stringstream answers(solve.standardOutput);
     std::vector<SolvedPoint> solved;
-    double latitude = 0;
-    double longitude = 0;
-    double finalAzimuth = 0;
-    while (answers >> latitude >> longitude >> finalAzimuth) solved.push_back({latitude, longitude});
-    EXPECT_EQ(solved.size(), lines.size()) << solve.standardOutput;
+    for (const auto& answer : geodSolve({"GeodSolve", "-p", "9"}, lines)) solved.push_back({answer[0], answer[1]});
     return solved;
 }
 
