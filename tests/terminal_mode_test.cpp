@@ -4,88 +4,20 @@
 // waiting on, when the terminal is gone. And the program without a controlling terminal.
 #include "platform/terminal/terminal_mode.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "platform/terminal/terminal_keyboard.h"
 #include "platform/terminal/terminal_signals.h"
-#include "tests/support/eventually.h"
+#include "tests/support/pseudo_terminal.h"
 #include "tests/support/test_text.h"
 
 namespace molvekan::testing {
 namespace {
-
-// A pseudo-terminal: the program's side (the terminal) and the side a terminal program holds.
-class PseudoTerminal {
-public:
-    PseudoTerminal() {
-        controller_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (controller_ < 0 || ::grantpt(controller_) != 0 || ::unlockpt(controller_) != 0) return;
-        terminal_ = ::open(::ptsname(controller_), O_RDWR | O_NOCTTY);
-    }
-    ~PseudoTerminal() {
-        closeTerminal();
-        if (controller_ >= 0) ::close(controller_);
-    }
-    PseudoTerminal(const PseudoTerminal&) = delete;
-    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
-
-    int terminal() const { return terminal_; }
-    void closeTerminal() {
-        if (terminal_ >= 0) ::close(terminal_);
-        terminal_ = -1;
-    }
-    void closeController() {
-        ::close(controller_);
-        controller_ = -1;
-    }
-    void type(std::string_view bytes) const {
-        ASSERT_EQ(::write(controller_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    }
-    // What the program side has written: at least `expected` bytes, however long they take to come
-    // through the pseudo-terminal (it hands them on in a work queue of the kernel), and whatever
-    // follows them within 50 ms.
-    std::string written(std::size_t expected = 0) const {
-        std::string out;
-        eventually([&] {
-            readInto(out, 0);
-            return out.size() >= expected;
-        });
-        readInto(out, 50);
-        return out;
-    }
-    termios settings() const {
-        termios t{};
-        ::tcgetattr(terminal_, &t);
-        return t;
-    }
-
-private:
-    void readInto(std::string& out, int waitMs) const {
-        char buffer[4096];
-        pollfd p{controller_, POLLIN, 0};
-        while (::poll(&p, 1, waitMs) > 0 && (p.revents & POLLIN) != 0) {
-            const ssize_t got = ::read(controller_, buffer, sizeof buffer);
-            if (got <= 0) break;
-            out.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-
-    int controller_ = -1;
-    int terminal_ = -1;
-};
-
-bool sameSettings(const termios& a, const termios& b) {
-    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
-           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
-}
 
 TEST(TerminalModeTest, EnteringSetsThePicturesSettingsAndLeavingPutsBackWhatWasFound) {
     PseudoTerminal pty;

@@ -3,9 +3,7 @@
 // the program draw the whole picture again and again until its writes wait. SIGTERM must still end
 // the run, by that signal, while the reader stays stalled; once the reader drains what is there,
 // the terminal has the settings it had before the run. Each run prints how long the end took.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
@@ -17,12 +15,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/eventually.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/pseudo_terminal.h"
 #include "tests/support/scratch_directory.h"
 
 namespace molvekan::testing {
@@ -34,35 +33,6 @@ using Clock = std::chrono::steady_clock;
 // Generous: the machine running the tests may be busy. A run that waits for its reader never ends.
 constexpr auto kDeadline = 15s;
 
-// A pseudo-terminal of 80x30 whose both ends the test holds.
-struct Terminal {
-    int master = -1;
-    int slave = -1;
-    Terminal() {
-        winsize size{30, 80, 0, 0};
-        if (::openpty(&master, &slave, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty");
-        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-    }
-    ~Terminal() {
-        ::close(master);
-        ::close(slave);
-    }
-    Terminal(const Terminal&) = delete;
-    Terminal& operator=(const Terminal&) = delete;
-
-    // Reads what the program has written so far; how many bytes.
-    std::size_t drain() const {
-        std::size_t total = 0;
-        char buffer[65536];
-        for (ssize_t got; (got = ::read(master, buffer, sizeof buffer)) > 0;) total += static_cast<std::size_t>(got);
-        return total;
-    }
-    void resize(unsigned short columns, unsigned short rows) const {
-        const winsize size{rows, columns, 0, 0};
-        ::ioctl(master, TIOCSWINSZ, &size);
-    }
-};
-
 // The process waits inside a write: the system call it is in, as /proc shows it.
 bool waitsInAWrite(pid_t pid) {
     std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
@@ -71,7 +41,7 @@ bool waitsInAWrite(pid_t pid) {
 }
 
 // The program with the terminal as its controlling terminal and its three standard streams.
-pid_t startOn(const Terminal& terminal, const std::filesystem::path& snapshots) {
+pid_t startOn(const PseudoTerminal& terminal, const std::filesystem::path& snapshots) {
     std::vector<std::string> environment = environmentWith(
         {{"MOLVEKAN_DISPLAY", "terminal"}, {"COLORTERM", "truecolor"}, {"MOLVEKAN_SNAPSHOT", snapshots.string()}});
     std::vector<char*> envp;
@@ -82,8 +52,8 @@ pid_t startOn(const Terminal& terminal, const std::filesystem::path& snapshots) 
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::setsid();
-        ::ioctl(terminal.slave, TIOCSCTTY, 0);
-        for (int fd = 0; fd < 3; ++fd) ::dup2(terminal.slave, fd);
+        ::ioctl(terminal.terminal(), TIOCSCTTY, 0);
+        for (int fd = 0; fd < 3; ++fd) ::dup2(terminal.terminal(), fd);
         ::signal(SIGPIPE, SIG_DFL);
         ::execve(argv[0], argv, envp.data());
         ::_exit(127);
@@ -91,36 +61,22 @@ pid_t startOn(const Terminal& terminal, const std::filesystem::path& snapshots) 
     return pid;
 }
 
-std::optional<int> waitFor(pid_t pid, Clock::duration limit) {
-    const auto end = Clock::now() + limit;
-    int status = 0;
-    while (Clock::now() < end) {
-        if (::waitpid(pid, &status, WNOHANG) == pid) return status;
-        std::this_thread::sleep_for(5ms);
-    }
-    return std::nullopt;
-}
-
-bool sameSettings(const termios& a, const termios& b) {
-    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
-           std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
-}
-
 TEST(TerminalStalledReaderTest, SigtermEndsTheRunWhileTheReaderStallsAndTheSettingsAreBackOnceItDrains) {
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE("run " + std::to_string(round));
-        const Terminal terminal;
+        const PseudoTerminal terminal;
         termios before{};
-        ASSERT_EQ(::tcgetattr(terminal.slave, &before), 0);
+        ASSERT_EQ(::tcgetattr(terminal.terminal(), &before), 0);
         const ScratchDirectory dir;
         const pid_t pid = startOn(terminal, dir / "s");
         ASSERT_GT(pid, 0);
-        const auto waitingEnd = Clock::now() + kDeadline;
-        while (!std::filesystem::exists(dir / "s0001.txt") && Clock::now() < waitingEnd) {
-            terminal.drain();
-            std::this_thread::sleep_for(5ms);
-        }
-        ASSERT_TRUE(std::filesystem::exists(dir / "s0001.txt")) << "the first prompt";
+        ASSERT_TRUE(eventually(
+            [&] {
+                terminal.drain();
+                return std::filesystem::exists(dir / "s0001.txt");
+            },
+            kDeadline))
+            << "the first prompt";
 
         // The reader stalls; every resize asks for the whole picture, until the terminal takes no
         // more and the program waits in its write (twice in a row, some time apart).
@@ -134,19 +90,20 @@ TEST(TerminalStalledReaderTest, SigtermEndsTheRunWhileTheReaderStallsAndTheSetti
 
         const auto sent = Clock::now();
         ASSERT_EQ(::kill(pid, SIGTERM), 0);
-        const std::optional<int> status = waitFor(pid, kDeadline);
-        if (!status) {
+        int status = 0;
+        const bool ended = eventually([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, kDeadline);
+        if (!ended) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
         }
-        ASSERT_TRUE(status) << "the run waited for its reader";
+        ASSERT_TRUE(ended) << "the run waited for its reader";
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent);
         std::printf("run %d ended %lld ms after SIGTERM\n", round, static_cast<long long>(took.count()));
-        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << "wait status " << *status;
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "wait status " << status;
 
         terminal.drain();
         termios after{};
-        ASSERT_EQ(::tcgetattr(terminal.slave, &after), 0);
+        ASSERT_EQ(::tcgetattr(terminal.terminal(), &after), 0);
         EXPECT_TRUE(sameSettings(after, before));
     }
 }
