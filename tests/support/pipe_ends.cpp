@@ -6,15 +6,9 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "tests/support/descriptor_end.h"
+
 namespace molvekan::testing {
-namespace {
-
-void closeEnd(int& fd) {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-}
-
-}  // namespace
 
 PipeEnds::PipeEnds() {
     int ends[2];

@@ -11,17 +11,10 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "tests/support/descriptor_end.h"
 #include "tests/support/eventually.h"
 
 namespace molvekan::testing {
-namespace {
-
-void closeEnd(int& fd) {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-}
-
-}  // namespace
 
 PseudoTerminal::PseudoTerminal(unsigned short columns, unsigned short rows) {
     winsize size{rows, columns, 0, 0};
