@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -251,6 +252,36 @@ TEST_F(StopTest, ABurstOfStopsAndContinuesThenAStopAndFgLeaveTheRunWhole) {
         ASSERT_TRUE(run.waitUntil([&] { return processState(pid) == 'T'; })) << "stopped by the last stop";
         expectTheScreenGivenBack(run);
         ASSERT_NO_FATAL_FAILURE(continueAndBreakTheRun(run));
+    }
+}
+
+// Stops and continues sent from outside, the last one a continue: the job is continued while the
+// shell holds the terminal, and an interactive shell then takes it for a job running in the
+// background, whose `fg` sends no continue. The run stops again, as a reader of the terminal in
+// the background is stopped, so that `fg` always brings it back whole. MOLVEKAN_CONTINUE_RUNS and
+// MOLVEKAN_CONTINUE_PAIRS make the runs more and longer (bench/stop_continue.sh runs 50 of 300).
+TEST_F(StopTest, StopsAndContinuesFromOutsideThenFgInAnInteractiveShellBringTheRunBackWhole) {
+    const int runs = repetitions("MOLVEKAN_CONTINUE_RUNS", 3);
+    const int pairs = repetitions("MOLVEKAN_CONTINUE_PAIRS", 300);
+    RunSetup setup = underJobControl();
+    setup.shell = "bash --norc --noprofile -i";
+    for (int round = 0; round < runs; ++round) {
+        SCOPED_TRACE("run " + std::to_string(round));
+        TmuxRun run(setup);
+        ASSERT_NO_FATAL_FAILURE(typeTheFirstDigit(run));
+        const pid_t pid = run.programPid();
+        ASSERT_EQ(::kill(pid, SIGTSTP), 0);
+        ASSERT_EQ(run.stopStatus(), 128 + SIGTSTP) << "the shell took the terminal back" << run.dump();
+        ::kill(pid, SIGCONT);
+        for (int pair = 1; pair < pairs; ++pair) {
+            ::kill(pid, SIGTSTP);
+            ::kill(pid, SIGCONT);
+        }
+        ASSERT_TRUE(run.waitUntil([&] { return processState(pid) == 'T' && run.jobState() == "Stopped"; }))
+            << "stopped after the last continue, as the shell sees it: " << run.jobState() << run.dump();
+        expectTheScreenGivenBack(run);
+        ASSERT_NO_FATAL_FAILURE(continueAndBreakTheRun(run));
+        std::printf("run %d of %d stop and continue pairs: whole\n", round, pairs);
     }
 }
 

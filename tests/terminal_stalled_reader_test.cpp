@@ -1,8 +1,10 @@
 // The built program on a terminal whose reader has stalled (a frozen pane, a connection that no
 // longer carries anything): a pseudo-terminal whose other end the test stops reading. Resizes make
 // the program draw the whole picture again and again until its writes wait. SIGTERM must still end
-// the run, by that signal, while the reader stays stalled; once the reader drains what is there,
-// the terminal has the settings it had before the run. Each run prints how long the end took.
+// the run, by that signal, within a second, while the reader never drains again: the restore's
+// time limit is reached, and the terminal has the settings it had before the run, which it takes
+// whatever its reader does (the bytes that put the screen back wait in the full terminal as far as
+// they fit). Each run prints how long the end took.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -32,6 +34,9 @@ using Clock = std::chrono::steady_clock;
 
 // Generous: the machine running the tests may be busy. A run that waits for its reader never ends.
 constexpr auto kDeadline = 15s;
+// An ending signal puts the terminal back within a short time limit and then ends the run anyway;
+// the limit is well under this, which leaves room for a busy machine.
+constexpr auto kMostForTheEnd = 1s;
 
 // The process waits inside a write: the system call it is in, as /proc shows it.
 bool waitsInAWrite(pid_t pid) {
@@ -61,7 +66,7 @@ pid_t startOn(const PseudoTerminal& terminal, const std::filesystem::path& snaps
     return pid;
 }
 
-TEST(TerminalStalledReaderTest, SigtermEndsTheRunWhileTheReaderStallsAndTheSettingsAreBackOnceItDrains) {
+TEST(TerminalStalledReaderTest, SigtermEndsTheRunWithinASecondWhileTheReaderStallsWithTheSettingsBack) {
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE("run " + std::to_string(round));
         const PseudoTerminal terminal;
@@ -100,8 +105,8 @@ TEST(TerminalStalledReaderTest, SigtermEndsTheRunWhileTheReaderStallsAndTheSetti
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent);
         std::printf("run %d ended %lld ms after SIGTERM\n", round, static_cast<long long>(took.count()));
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "wait status " << status;
+        EXPECT_LT(took, kMostForTheEnd) << "the end waited for the reader past its time limit";
 
-        terminal.drain();
         termios after{};
         ASSERT_EQ(::tcgetattr(terminal.terminal(), &after), 0);
         EXPECT_TRUE(sameSettings(after, before));

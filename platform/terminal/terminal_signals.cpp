@@ -205,6 +205,37 @@ void writeLeavingBytes() {
     }
 }
 
+// The signal's own action (a stop) from now on; what it had before is returned, to be put back.
+struct sigaction takeDefaultAction(int signal) {
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    struct sigaction mine {};
+    ::sigaction(signal, &stop, &mine);
+    return mine;
+}
+
+// Continued while another process group has the terminal: a continue sent from outside reached the
+// stopped job, and the shell, which saw the job go on, takes it for one running in the background,
+// so that its `fg` hands over the terminal and sends no continue. The process group stops again as
+// the system stops a reader of the terminal in the background (SIGTTIN): the shell then sees the
+// job stopped, and its `fg` continues it. True once continued; false where the stop does not
+// happen (SIGTTIN ignored from start, a process group without a shell).
+bool stopInBackground() {
+    if (!shelter.installed[SIGTTIN]) return false;
+    struct sigaction mine {};
+    {
+        const BlockedSignals blocked(shelter.handled);
+        if (inForeground()) return true;  // `fg` came meanwhile
+        shelter.continued.store(false);
+        mine = takeDefaultAction(SIGTTIN);
+        ::kill(0, SIGTTIN);
+    }  // stopped here until continued
+    const BlockedSignals blocked(shelter.handled);
+    ::sigaction(SIGTTIN, &mine, nullptr);
+    return shelter.continued.exchange(false);
+}
+
 }  // namespace
 
 std::string_view pictureEnterBytes() { return kEnterBytes; }
@@ -293,18 +324,20 @@ void stopProcess(int signal) {
         const BlockedSignals blocked(shelter.handled);
         restoreSettings();
         if (shelter.continued.load()) return;
-        struct sigaction stop {};
-        stop.sa_handler = SIG_DFL;
-        sigemptyset(&stop.sa_mask);
-        ::sigaction(signal, &stop, &mine);
+        mine = takeDefaultAction(signal);
         ::raise(signal);
     }  // stopped here until continued
     const BlockedSignals blocked(shelter.handled);
     ::sigaction(signal, &mine, nullptr);
 }
 
+// A stop asked for meanwhile comes first: the loop carries it out, and the continue that ends it
+// brings the picture back.
 bool resumePicture() {
-    if (shelter.wanted == 0 || !inForeground()) return false;
+    while (shelter.wanted != 0 && !stopAsked() && !inForeground()) {
+        if (!stopInBackground()) return false;
+    }
+    if (shelter.wanted == 0 || stopAsked()) return false;
     const TerminalSettings& s = shelter.settings;
     shelter.raw = 1;
     // Taken from the process meanwhile (SIGTTOU interrupts the call): the stop it asks for comes next.

@@ -7,7 +7,8 @@
 // then the process ends by that same signal, whether or not a stalled reader took the bytes.
 // A stop or a continue is only noted by its handler (and a resize): each writes a byte to the
 // notice pipe that the key wait watches, and the loop then puts the terminal back and stops the
-// process by that signal, or takes the picture back after the continue. No handler re-arms or
+// process by that signal, or takes the picture back after the continue (after a continue in the
+// background, once the process is continued in the foreground). No handler re-arms or
 // unblocks its own signal, and each runs with all of them blocked, so that none nests in another;
 // every one does only async-signal-safe work.
 //
@@ -70,7 +71,10 @@ bool stopAsked();
 // process is continued, or at once where the stop is dropped (a process group without a shell).
 void stopProcess(int signal);
 // After a continue: the picture's settings and bytes again, when the run still shows it and the
-// terminal is the process's own (in the foreground). True when the picture is to be drawn anew.
+// terminal is the process's own (in the foreground). A continue in the background stops the
+// process group again first, as the system stops a reader of the terminal there, so that the
+// shell's `fg` continues it; this returns once a continue finds it in the foreground. True when
+// the picture is to be drawn anew.
 bool resumePicture();
 
 }  // namespace molvekan

@@ -63,7 +63,7 @@ std::string scriptFor(const RunSetup& setup, const std::string& d) {
         script << "stopped=$?\n"
                << "put stty.stopped stty -g\n"
                << "put stopped echo $stopped\n"
-               << "while [ ! -e " << d << "/go ]; do sleep 0.02; done\n"
+               << "while [ ! -e " << d << "/go ]; do put jobs jobs; sleep 0.02; done\n"
                << "fg > /dev/null\n";
     }
     // Keys typed after the run (the rest of a paste) must not end the commands that record it.
@@ -85,7 +85,7 @@ TmuxRun::TmuxRun(const RunSetup& setup)
     fs::create_directories(dir_);
     std::ofstream(dir_ / "run.sh") << scriptFor(setup, dir_.string());
     tmux("new-session -d -x " + std::to_string(setup.columns) + " -y " + std::to_string(setup.rows) + " " +
-         shellQuote("sh " + (dir_ / "run.sh").string()));
+         shellQuote(setup.shell + " " + (dir_ / "run.sh").string()));
     socket_ = tmux("display -p '#{socket_path}'");
     if (!socket_.empty() && socket_.back() == '\n') socket_.pop_back();
     if (setup.recordOutput) {
@@ -193,6 +193,21 @@ std::string TmuxRun::file(const char* name) const { return readFile(dir_ / name)
 std::string TmuxRun::sttyBefore() const { return file("stty.before"); }
 std::string TmuxRun::sttyAfter() const { return file("stty.after"); }
 std::string TmuxRun::sttyStopped() const { return file("stty.stopped"); }
+// The line of `jobs` that names the program ("[3]+  Stopped  sh -c '... MOLVEKAN_DISPLAY=terminal ..."):
+// its state is the word after the job's number (an interactive shell counts every command as a job).
+std::string TmuxRun::jobState() const {
+    std::istringstream jobs(file("jobs"));
+    for (std::string line; std::getline(jobs, line);) {
+        if (line.find("MOLVEKAN_DISPLAY=terminal") == std::string::npos) continue;
+        std::istringstream words(line.substr(line.find(']') + 1));
+        std::string word;
+        words >> word;
+        if (word == "+" || word == "-") words >> word;
+        return word;
+    }
+    return "";
+}
+
 std::string TmuxRun::outputFile() const { return file("out.txt"); }
 std::string TmuxRun::recordedOutput() const { return file("output"); }
 

@@ -22,7 +22,9 @@ namespace molvekan::testing {
 // display to the program's own choice), what feeds its standard input when that is to be a pipe,
 // whether its standard output goes to a file, whether the script runs it as a job under job
 // control (stopped, it is taken back with `fg` once the test says so), whether the program's
-// output is recorded, and settings the terminal is given before the run (arguments of stty).
+// output is recorded, settings the terminal is given before the run (arguments of stty), and the
+// shell that runs the script (an interactive bash takes a job continued from outside for one
+// running in the background, and its `fg` then sends no continue).
 struct RunSetup {
     int columns = 80;
     int rows = 30;
@@ -31,7 +33,8 @@ struct RunSetup {
     bool outputToFile = false;
     bool jobControl = false;
     bool recordOutput = false;
-    std::string stty{};  // e.g. "noflsh"
+    std::string stty{};        // e.g. "noflsh"
+    std::string shell = "sh";  // e.g. "bash --norc --noprofile -i"
 };
 
 // The script writes a line, records `stty -g`, runs the program (which writes its pid first),
@@ -86,6 +89,9 @@ public:
     // With job control: the status the shell saw when the program stopped, the settings then.
     std::optional<int> stopStatus() const;
     std::string sttyStopped() const;
+    // With job control, while the script waits to bring the program back: what the shell's `jobs`
+    // says of the program's job ("Stopped", "Running", ...), as last recorded.
+    std::string jobState() const;
     // Lets the script bring the stopped program back with `fg`.
     void continueInForeground() const;
 
