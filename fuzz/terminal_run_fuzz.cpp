@@ -3,11 +3,14 @@
 // changed through the terminal renderer into a model terminal, in a size and colour depth the input
 // picks, with resizes between frames. Fails on any control byte, escape sequence the renderer does
 // not list, invalid UTF-8 or C1 code point in the output, and on any cell or cursor the model
-// terminal shows other than the whole picture (so also where a changed cell went unnamed).
+// terminal shows other than the whole picture (so also where a changed cell went unnamed). Every
+// cell is compared after every frame; only the cells whose pixels changed since the last frame are
+// read again (by comparing the pixels themselves, not the cells the console named).
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +49,8 @@ public:
     TerminalPlatform(ColourDepth depth, std::array<TerminalSize, 2> sizes)
         : depth_(depth), sizes_(sizes), renderer_(font(), depth), recognizer_(font()), model_(sizes[0]) {
         renderer_.resize(sizes[0]);
+        for (std::size_t colour = 0; colour < foregrounds_.size(); ++colour)
+            foregrounds_[colour] = testing::foregroundFor(static_cast<std::uint8_t>(colour), depth);
     }
 
     void present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) override {
@@ -75,16 +80,48 @@ private:
         renderer_.resize(size);
     }
 
-    void checkPicture(const Surface& surface, const CursorOverlay& cursor) const {
+    // What each cell of the picture reads as: read again only where its pixels changed.
+    void readPicture(const Surface& surface) {
+        for (int row = 1; row <= kTextRows; ++row) {
+            if (pictureRead_ && sameRow(surface, read_, row)) continue;
+            for (int column = 1; column <= kTextColumns; ++column) {
+                if (pictureRead_ && sameCell(surface, read_, row, column)) continue;
+                views_[index(row, column)] = recognizer_.recognize(surface, row, column);
+            }
+        }
+        read_ = surface;
+        pictureRead_ = true;
+    }
+
+    static bool sameRow(const Surface& a, const Surface& b, int row) {
+        const auto first = static_cast<std::size_t>((row - 1) * kCellHeight * kSurfaceWidth);
+        return std::memcmp(&a.pixels[first], &b.pixels[first], kCellHeight * kSurfaceWidth) == 0;
+    }
+
+    static bool sameCell(const Surface& a, const Surface& b, int row, int column) {
+        for (int line = 0; line < kCellHeight; ++line) {
+            const auto first =
+                static_cast<std::size_t>(((row - 1) * kCellHeight + line) * kSurfaceWidth + (column - 1) * kCellWidth);
+            if (std::memcmp(&a.pixels[first], &b.pixels[first], kCellWidth) != 0) return false;
+        }
+        return true;
+    }
+
+    static std::size_t index(int row, int column) {
+        return static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1));
+    }
+
+    void checkPicture(const Surface& surface, const CursorOverlay& cursor) {
+        readPicture(surface);
         const int top = (model_.size().rows - kTextRows) / 2;
         const int left = (model_.size().columns - kTextColumns) / 2;
         for (int row = 1; row <= kTextRows; ++row) {
             for (int column = 1; column <= kTextColumns; ++column) {
-                const CellView wanted = recognizer_.recognize(surface, row, column);
+                const CellView& wanted = views_[index(row, column)];
                 const TerminalModel::Cell& shown = model_.at(top + row, left + column);
                 require(shown.character == wanted.character);
                 if (wanted.kind == CellView::Kind::Blank) continue;
-                require(shown.foreground == testing::foregroundFor(wanted.colour, depth_));
+                require(shown.foreground == foregrounds_[wanted.colour & 0x0F]);
                 if (depth_ == ColourDepth::None) require(shown.bold == (wanted.colour >= 8));
             }
         }
@@ -101,6 +138,10 @@ private:
     CellRecognizer recognizer_;
     TerminalModel model_;
     int bellsSent_ = 0;
+    std::array<std::string, 16> foregrounds_;  // the SGR parameters of each palette colour
+    Surface read_{};                           // the pixels `views_` were read from
+    bool pictureRead_ = false;
+    std::array<CellView, kTextRows * kTextColumns> views_{};
 };
 
 std::vector<Key> keysOf(std::string_view bytes) {
