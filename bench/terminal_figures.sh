@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The terminal display's costs, measured in a real 80x30 terminal (tmux) with 24-bit colour, each
 # printed next to the most it may be: the bytes of the first frame and of the scroll after the
-# confirmation, the CPU time per typed key (against `dialog --inputbox` in the same run, the
-# figure to stay under), and the writes for a pasted mebibyte.
+# confirmation, the bytes per typed character and per Backspace, the CPU time per typed key
+# (against `dialog --inputbox` in the same run, the figure to stay under), and the writes for a
+# pasted mebibyte. Then the bytes of every edit of a line, at 16 colours and in 24-bit colour, and
+# the first frame at 16 colours against its floor (build/bench/edit_bytes).
 # Usage: bench/terminal_figures.sh [typed keys, default 2000]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -69,6 +71,16 @@ scroll=$(( $(recorded) - before ))
 
 start env MOLVEKAN_DISPLAY=terminal COLORTERM=truecolor "$binary"
 wait_cursor 45 22
+# A character typed and taken back, as the terminal received them.
+before=$(recorded)
+tmx send-keys -l x
+wait_cursor 46 22
+sleep 0.1
+typed=$(( $(recorded) - before ))
+tmx send-keys BSpace
+wait_cursor 45 22
+sleep 0.1
+backspace=$(( $(recorded) - before - typed ))
 molvekan_cpu=$(cpu_per_key)
 
 # A pasted mebibyte at the first prompt: the line takes 255 characters, the rest rings the bell.
@@ -93,5 +105,9 @@ fi
 printf '%-44s %10s   %s\n' "figure" "measured" "at most"
 printf '%-44s %10s   %s\n' "first frame, start to first prompt (bytes)" "$first" "2600"
 printf '%-44s %10s   %s\n' "scroll after the confirmation (bytes)" "$scroll" "600"
+printf '%-44s %10s   %s\n' "typed character at the end of a line (bytes)" "$typed" "1"
+printf '%-44s %10s   %s\n' "Backspace at the end of a line (bytes)" "$backspace" "5"
 printf '%-44s %10s   %s\n' "CPU per typed key (us)" "$molvekan_cpu us" "$dialog_cpu (dialog --inputbox, this run)"
 printf '%-44s %10s   %s\n' "writes for a pasted MiB with its bells" "$paste_writes" "one per frame; each bell goes with a frame"
+echo
+build/bench/edit_bytes

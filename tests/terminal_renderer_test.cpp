@@ -18,6 +18,8 @@
 #include "platform/terminal/terminal_mode.h"
 #include "platform/terminal/terminal_signals.h"
 #include "tests/support/console_fixture.h"
+#include "tests/support/edit_frames.h"
+#include "tests/support/frame_floor.h"
 #include "tests/support/rendering_platform.h"
 #include "tests/support/terminal_model.h"
 
@@ -63,7 +65,7 @@ TEST_F(TerminalRendererTest, TheFirstFrameErasesToBlackAndSendsOnlyTheCellsThatA
     write(1, 1, 15, "Hallo");
     write(30, 76, 14, "ENDE");
     const std::string out = frame(sixteen);
-    EXPECT_EQ(out, "\x1b[0;40m\x1b[2J\x1b[1;1H\x1b[97mHallo\x1b[30;76H\x1b[93mENDE\x1b[?25l");
+    EXPECT_EQ(out, "\x1b[0;40m\x1b[2J\x1b[H\x1b[97mHallo\x1b[30;76H\x1b[93mENDE\x1b[?25l");
     EXPECT_EQ(model.rowText(1, 1, 6), U"Hallo ");
     EXPECT_EQ(model.rowText(30, 75, 80), U" ENDE ");
     for (const auto& [row, column] : {std::pair{1, 1}, std::pair{15, 40}, std::pair{30, 80}}) {
@@ -175,24 +177,73 @@ TEST_F(TerminalRendererTest, OnlyChangedCellsAreSentTheCheapestWayAndColourOnlyO
     EXPECT_EQ(frame(sixteen), "") << "an unchanged picture costs nothing";
 
     write(5, 11, 15, "xy");  // the colour last sent was 15's: none needed
-    EXPECT_EQ(frame(sixteen), "\x1b[5;11Hxy");
+    EXPECT_EQ(frame(sixteen), "\x1b[5Dxy") << "five columns back from after the F";
 
     write(5, 10, 14, "p");
     write(5, 12, 14, "q");
     write(5, 14, 15, "r");
-    EXPECT_EQ(frame(sixteen), "\x1b[5;10H\x1b[93mp\x1b[Cq\x1b[C\x1b[97mr") << "one cell right over a letter kept";
+    EXPECT_EQ(frame(sixteen), "Dr\b\b\b\x1b[93mq\b\b\bp")
+        << "from the right, where the cursor stands: the D printed again on the way, then backspaces";
     EXPECT_EQ(model.rowText(5, 10, 15), U"pxqDrF");
 
     write(5, 12, 15, "  ");  // blanks need no colour of their own
-    EXPECT_EQ(frame(sixteen), "\x1b[5;12H  ");
+    EXPECT_EQ(frame(sixteen), "\x1b[C  ") << "one cell right over an x in another colour than the last set";
 
     write(5, 10, 15, "P");
     write(5, 15, 15, "G");
-    EXPECT_EQ(frame(sixteen), "\x1b[5;10HP\x1b[4CG") << "a move right over letters kept";
+    EXPECT_EQ(frame(sixteen), "\x1b[C\x1b[97mG\x1b[6DP") << "from the right: the cursor stands by the G";
     write(5, 11, 15, "X");
     write(5, 14, 15, "Y");
-    EXPECT_EQ(frame(sixteen), "\x1b[5;11HX  Y") << "blanks over the blank cells between are cheaper than a move";
+    EXPECT_EQ(frame(sixteen), "X  Y") << "blanks over the blank cells between are cheaper than a move";
     EXPECT_EQ(model.rowText(5, 10, 15), U"PX  YG");
+    write(5, 10, 15, "Q");
+    write(5, 12, 15, "R");
+    EXPECT_EQ(frame(sixteen), "\x1b[5DQXR") << "a letter kept in the colour last set is printed again";
+    EXPECT_EQ(model.rowText(5, 10, 15), U"QXR YG");
+}
+
+// A line being edited that moves along its row: the terminal's own delete or insert of characters
+// moves what it shows, and only the rest is sent.
+TEST_F(TerminalRendererTest, ALineThatMovesAlongItsRowIsMovedByTheTerminalsDeleteOrInsert) {
+    write(23, 46, 14, "16 45 78");
+    frame(sixteen);
+    write(23, 48, 14, "45 78 ");
+    EXPECT_EQ(frame(sixteen), "\x1b[6D\x1b[P") << "back from after the 8, one cell deleted at column 48";
+    EXPECT_EQ(model.rowText(23, 46, 54), U"1645 78  ");
+    write(23, 47, 14, "36");
+    write(23, 49, 14, "45 78");
+    EXPECT_EQ(frame(sixteen), "\b\x1b[@3") << "one blank inserted at column 47, then the digit";
+    EXPECT_EQ(model.rowText(23, 46, 54), U"13645 78 ");
+    write(23, 47, 14, "        3645 78");
+    EXPECT_EQ(frame(sixteen), "\b\x1b[8@") << "a tab's eight blanks inserted at once";
+    EXPECT_EQ(model.rowText(23, 46, 62), U"1        3645 78 ");
+
+    // In a wider terminal an insert would push the picture's last column into the black around it.
+    write(23, 47, 14, "3645 78         ");
+    write(23, 80, 14, "z");
+    TerminalRenderer centred{testFont(), ColourDepth::Sixteen};
+    centred.resize(TerminalSize{100, 30});
+    TerminalModel wide({100, 30});
+    frameOf(centred, console.surface(), {}, wide);
+    write(23, 47, 14, "        3645 78");
+    const std::string inserted = frameOf(centred, console.surface(), {}, wide);
+    EXPECT_EQ(inserted.find('@'), std::string::npos) << inserted;
+    EXPECT_EQ(wide.rowText(23, 56, 100),
+              U"1        3645 78" + std::u32string(18, U' ') + U"z" + std::u32string(10, U' '));
+    EXPECT_TRUE(wide.errors().empty()) << errorsOf(wide);
+    write(23, 80, 14, " ");
+    frame(sixteen);
+
+    TerminalFeatures without;
+    without.insertDeleteCharacters = false;
+    TerminalRenderer plain{testFont(), without};
+    TerminalModel other;
+    frameOf(plain, console.surface(), {}, other);
+    write(23, 47, 14, "645 78 ");
+    const std::string sent = frameOf(plain, console.surface(), {}, other);
+    EXPECT_EQ(sent.find("\x1b[P"), std::string::npos) << "a terminal without them gets the cells: " << sent;
+    EXPECT_EQ(other.rowText(23, 46, 54), U"1645 78  ");
+    EXPECT_TRUE(other.errors().empty()) << errorsOf(other);
 }
 
 TEST_F(TerminalRendererTest, AfterTheLastColumnTheNextRowIsReachedByAMove) {
@@ -201,7 +252,7 @@ TEST_F(TerminalRendererTest, AfterTheLastColumnTheNextRowIsReachedByAMove) {
     frame(sixteen);
     write(7, 80, 15, "X");
     write(8, 1, 15, "Y");
-    EXPECT_EQ(frame(sixteen), "\x1b[7;80HX\x1b[8;1HY");
+    EXPECT_EQ(frame(sixteen), "\x1b[7;80HX\r\nY") << "the first column first ends a wrap that may be pending";
 }
 
 TEST_F(TerminalRendererTest, LineCellsAndMixedColoursAreBrailleInTheColourOfMostPixels) {
@@ -238,7 +289,8 @@ TEST_F(TerminalRendererTest, TheInputCursorIsTheTerminalsCursorShapedByInsertMod
     EXPECT_FALSE(model.cursorVisible);
 
     EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 46, false, 1}),
-              "\x1b[23;46H\x1b[2 q\x1b]12;#0000aa\x1b\\\x1b[?25h");
+              "\x1b[23;46H\x1b[34m\x1b[2 q\x1b]12;#0000aa\x1b\\\x1b[?25h")
+        << "the colour of what is typed there is set with the cursor";
     EXPECT_EQ(model.cursorColour, "#0000aa") << "blue shows on black whatever colour the terminal's cursor has";
     EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 46, false, 1}), "") << "nothing to say again";
     EXPECT_EQ(frame(sixteen, CursorOverlay{true, 23, 47, true, 1}), " \x1b[4 q") << "a blank over the blank cell";
@@ -415,6 +467,60 @@ TEST(TerminalRendererBytesTest, TheWorkedExamplesFirstFrameAndTheScrollAfterTheC
     EXPECT_EQ(platform.model.rowText(14, 40, 79), U"(1)   54 °   1.00 ' N    10 °   0.00 ' E");
     EXPECT_TRUE(platform.model.errors().empty()) << errorsOf(platform.model);
     EXPECT_TRUE(platform.differences.empty()) << ::testing::PrintToString(platform.differences);
+}
+
+// Each edit of a line at the first prompt, at 16 colours and in 24-bit colour: a typed character
+// is its one byte, Backspace at the end of the line three (back, a blank, back); every other edit
+// within the fewest bytes the terminal's moves, inserts and deletes give it; and after each the
+// terminal shows what a full redraw shows.
+TEST(TerminalRendererBytesTest, EachEditOfALineCostsTheFewestBytes) {
+    const std::map<std::string, std::size_t> kMost{
+        {"a digit typed at the end", 1},
+        {"a blank typed at the end", 1},
+        {"Backspace at the end of the line", 3},
+        {"Left", 1},
+        {"Right", 1},
+        {"Ctrl-Left: a word left", 1},
+        {"Ctrl-Right: a word right", 2},  // the two digits passed over, printed again
+        {"Home", 4},                      // CSI 8 D
+        {"End", 4},
+        {"a digit typed over one within the line", 1},
+        {"Del within the line", 10},  // the rest of the line, and back: the row's template lies beyond it
+        {"Backspace within the line", 11},
+        {"Ins: insert mode on", 5},  // the cursor's shape
+        {"a digit inserted within the line", 10},
+        {"Tab inserted within the line", 15},
+        {"Ins: insert mode off", 5},
+        {"Ctrl-End: the rest of the line cleared", 9},
+        {"Tab at the end", 6},
+        {"Esc: the line cleared", 11},  // the end first, where the cursor stands, then the start
+    };
+    for (const ColourDepth depth : {ColourDepth::Sixteen, ColourDepth::TrueColour}) {
+        SCOPED_TRACE(static_cast<int>(depth));
+        const EditRun run = runEdits(depth);
+        ASSERT_GT(run.edits.size(), 20u);
+        for (const EditFrame& edit : run.edits) {
+            ASSERT_TRUE(kMost.contains(edit.edit)) << edit.edit;
+            EXPECT_LE(edit.bytes.size(), kMost.at(edit.edit)) << edit.edit << ": " << escaped(edit.bytes);
+            if (edit.edit == "Backspace at the end of the line") {
+                EXPECT_EQ(edit.bytes, "\b \b");
+            }
+        }
+        EXPECT_TRUE(run.modelErrors.empty()) << ::testing::PrintToString(run.modelErrors);
+        EXPECT_TRUE(run.differences.empty()) << ::testing::PrintToString(run.differences);
+    }
+}
+
+// The form at the first prompt at 16 colours, against the fewest bytes that show its characters
+// in reading order (each colour change and cursor move the shortest there is): the erase, the
+// cursor and the colour of what is typed next are all the frame has beyond them.
+TEST(TerminalRendererBytesTest, TheFirstFrameAtSixteenColoursIsWithinFivePercentOfItsFloor) {
+    const EditRun run = runEdits(ColourDepth::Sixteen);
+    const FrameFloor floor = frameFloorAtSixteenColours(run.firstPicture);
+    EXPECT_GT(floor.characters, 700u) << "the form's characters";
+    EXPECT_GE(run.firstFrame.size(), floor.total()) << "a floor no frame goes under";
+    EXPECT_LE(run.firstFrame.size() * 100, floor.total() * 105)
+        << run.firstFrame.size() << " bytes against a floor of " << floor.total();
 }
 
 }  // namespace

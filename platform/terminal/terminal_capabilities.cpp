@@ -40,6 +40,7 @@ TerminalFeatures featuresFor(const char* term, const TerminfoFacts& facts, const
     features.brailleInFont = !isLinuxConsole(facts.name);
     features.cursorShape = facts.cursorShape;
     features.cursorColour = facts.cursorColour && showsColours(features.depth);
+    features.insertDeleteCharacters = facts.insertDeleteCharacters;
     return features;
 }
 

@@ -24,9 +24,10 @@ struct TerminfoFacts {
     bool ansiCursorAddressing = false;
     bool clearsScreen = false;
     bool scrollRegion = false;
-    int colours = -1;           // -1: none
-    bool cursorShape = false;   // the Ss extension
-    bool cursorColour = false;  // the Cs extension
+    int colours = -1;                     // -1: none
+    bool cursorShape = false;             // the Ss extension
+    bool cursorColour = false;            // the Cs extension
+    bool insertDeleteCharacters = false;  // ich and dch of the ANSI kind (CSI n @, CSI n P)
 };
 
 // The terminfo entry named `term` (null or empty: none), read without writing to the terminal.

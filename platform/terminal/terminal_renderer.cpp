@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/terminal/console_font_sketch.h"
 #include "platform/utf8.h"
@@ -28,8 +29,6 @@ constexpr int kScrollBottom = 29;
 constexpr int kScrollCostInCells = 3;
 
 void appendNumber(std::string& out, int n) { out += std::to_string(n); }
-
-std::size_t digits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
 
 // The first pixel of one pixel line of a cell: the cell's 8 pixels of that line follow it.
 const std::uint8_t* cellLine(const Surface& surface, int row, int column, int line) {
@@ -114,7 +113,7 @@ void TerminalRenderer::forgetScreen() {
     shownKnown_ = false;
     messageShown_ = false;
     colour_.reset();
-    position_.reset();
+    cursor_.reset();
     cursorVisible_.reset();
     insertShape_.reset();
     cursorColour_.reset();
@@ -134,19 +133,79 @@ void TerminalRenderer::render(std::string& out) {
     }
     if (shownKnown_) {
         scrollIfCheaper(out);
+        if (features_.insertDeleteCharacters) shiftRowsIfCheaper(out);
     } else {
         beginFullRedraw(out);
     }
-    // A cell that no picture changed since the last frame still shows what it should.
-    for (int row = 1; row <= kTextRows; ++row) {
-        const ChangedCells::Run run = dirty_.inRow(row);
-        for (int column = run.first; column <= run.last; ++column) {
-            const std::size_t i = indexOf(row, column);
-            if (wanted_[i] != shown_[i]) sendCell(out, row, column);
-        }
+    const int row = onlyRowToSend();
+    if (row != 0) {
+        sendRowTheShorterWay(out, row);
+    } else {
+        for (int r = 1; r <= kTextRows; ++r) sendRow(out, r, false);
     }
     dirty_.clear();
     placeCursor(out);
+}
+
+// The one row whose cells are to be sent, or 0 where there are none or more rows. A cell that no
+// picture changed since the last frame still shows what it should.
+int TerminalRenderer::onlyRowToSend() const {
+    int only = 0;
+    for (int row = 1; row <= kTextRows; ++row) {
+        const ChangedCells::Run run = dirty_.inRow(row);
+        for (int column = run.first; column <= run.last; ++column) {
+            if (wanted_[indexOf(row, column)] == shown_[indexOf(row, column)]) continue;
+            if (only != 0) return 0;
+            only = row;
+            break;
+        }
+    }
+    return only;
+}
+
+// The row's cells that differ, in runs of neighbours, each run from its left end: the runs from
+// the left, or from the right.
+void TerminalRenderer::sendRow(std::string& out, int row, bool fromTheRight) {
+    const ChangedCells::Run dirty = dirty_.inRow(row);
+    std::vector<ChangedCells::Run> runs;
+    for (int column = dirty.first; column <= dirty.last; ++column) {
+        if (wanted_[indexOf(row, column)] == shown_[indexOf(row, column)]) continue;
+        if (!runs.empty() && runs.back().last == column - 1) {
+            runs.back().last = column;
+        } else {
+            runs.push_back({column, column});
+        }
+    }
+    if (fromTheRight) std::reverse(runs.begin(), runs.end());
+    for (const ChangedCells::Run& run : runs) {
+        for (int column = run.first; column <= run.last; ++column) sendCell(out, row, column);
+    }
+}
+
+// An edit changes one row, and the cursor often stands right of what changed (a line cleared from
+// its end): the row is sent both ways, each with the move to the input cursor, and the shorter taken.
+void TerminalRenderer::sendRowTheShorterWay(std::string& out, int row) {
+    const auto rowBegin = shown_.begin() + static_cast<std::ptrdiff_t>(indexOf(row, 1));
+    std::array<CellView, kTextColumns> shownBefore;
+    std::copy_n(rowBegin, kTextColumns, shownBefore.begin());
+    const std::optional<CursorPlace> cursorBefore = cursor_;
+    const std::optional<std::uint8_t> colourBefore = colour_;
+    const auto sentThisWay = [&](bool fromTheRight) {
+        std::copy_n(shownBefore.begin(), kTextColumns, rowBegin);
+        cursor_ = cursorBefore;
+        colour_ = colourBefore;
+        std::string bytes;
+        sendRow(bytes, row, fromTheRight);
+        if (wantedCursor_.shown) moveTo(bytes, Position{wantedCursor_.row, wantedCursor_.column});
+        return bytes;
+    };
+    const std::string fromTheLeft = sentThisWay(false);
+    const std::string fromTheRight = sentThisWay(true);
+    if (fromTheRight.size() < fromTheLeft.size()) {
+        out += fromTheRight;
+    } else {
+        out += sentThisWay(false);
+    }
 }
 
 void TerminalRenderer::appendBell(std::string& out) { out += '\a'; }
@@ -159,7 +218,7 @@ void TerminalRenderer::beginFullRedraw(std::string& out) {
     shown_.fill(CellView{});
     dirty_ = ChangedCells::all();
     colour_.reset();
-    position_.reset();
+    cursor_.reset();
     shownKnown_ = true;
     messageShown_ = false;
 }
@@ -177,7 +236,7 @@ void TerminalRenderer::showEnlargeMessage(std::string& out) {
         out += "\x1b[2;1H";
         out += kKeyPromptWaitingMessage.substr(0, width);
     }
-    position_.reset();  // after the message, or at the last column of a narrow terminal
+    cursor_.reset();  // after the message, or at the last column of a narrow terminal
     shownKnown_ = false;
     messageShown_ = true;
 }
@@ -209,12 +268,30 @@ void TerminalRenderer::scrollIfCheaper(std::string& out) {
     out += 'r';
     out += kScrollUp;
     out += kWholeScreenRegion;
-    position_.reset();  // setting the region homes the cursor
+    cursor_ = CursorPlace{1, 1};  // setting the region homes the cursor
     const auto first = shown_.begin() + static_cast<std::ptrdiff_t>(indexOf(kScrollTop, 1));
     const auto end = shown_.begin() + static_cast<std::ptrdiff_t>(indexOf(kScrollBottom + 1, 1));
     std::copy(first + kTextColumns, end, first);
     std::fill(end - kTextColumns, end, blank);
     dirty_.addRows(kScrollTop, kScrollBottom);
+}
+
+// A line being edited that moved along its row is moved by the terminal's own insert or delete.
+void TerminalRenderer::shiftRowsIfCheaper(std::string& out) {
+    for (int row = 1; row <= kTextRows; ++row) {
+        if (dirty_.inRow(row).empty()) continue;
+        const auto first = static_cast<std::ptrdiff_t>(indexOf(row, 1));
+        GridRow shown;
+        GridRow wanted;
+        std::copy_n(shown_.begin() + first, kTextColumns, shown.begin());
+        std::copy_n(wanted_.begin() + first, kTextColumns, wanted.begin());
+        const std::optional<RowShift> shift = cheaperShift(shown, wanted);
+        if (!shift) continue;
+        moveTo(out, Position{row, shift->column});
+        out += shift->bytes();
+        std::copy_n(shift->appliedTo(shown).begin(), kTextColumns, shown_.begin() + first);
+        dirty_.add(row, shift->column, kTextColumns);
+    }
 }
 
 void TerminalRenderer::sendCell(std::string& out, int row, int column) {
@@ -224,48 +301,33 @@ void TerminalRenderer::sendCell(std::string& out, int row, int column) {
     if (cell.kind != CellView::Kind::Blank) sendColour(out, cell.colour);
     appendUtf8(out, shownCharacter(cell));
     shown_[indexOf(row, column)] = cell;
-    // After the last column the terminal may hold a pending wrap: its cursor is not to be trusted.
-    if (column < kTextColumns) {
-        position_ = Position{row, column + 1};
-    } else {
-        position_.reset();
-    }
+    // After the terminal's last column a wrap may be pending: the column is not to be trusted.
+    const int terminalColumn = columnOffset_ + column;
+    cursor_ = CursorPlace{rowOffset_ + row,
+                          terminalColumn < size_.columns ? std::optional(terminalColumn + 1) : std::nullopt};
 }
 
-// The cheapest way there: blanks over blank cells, a move right, or a move to the cell.
 void TerminalRenderer::moveTo(std::string& out, Position to) {
-    if (position_ == to) return;
-    const std::size_t absolute = 4 + digits(rowOffset_ + to.row) + digits(columnOffset_ + to.column);
-    if (position_ && position_->row == to.row && position_->column < to.column) {
-        const int gap = to.column - position_->column;
-        const std::size_t forward = 3 + (gap > 1 ? digits(gap) : 0);
-        if (static_cast<std::size_t>(gap) <= std::min(forward, absolute) && blankAhead(*position_, gap)) {
-            out.append(static_cast<std::size_t>(gap), ' ');
-            position_ = to;
-            return;
-        }
-        if (forward < absolute) {
-            out += "\x1b[";
-            if (gap > 1) appendNumber(out, gap);
-            out += 'C';
-            position_ = to;
-            return;
-        }
-    }
-    out += "\x1b[";
-    appendNumber(out, rowOffset_ + to.row);
-    out += ';';
-    appendNumber(out, columnOffset_ + to.column);
-    out += 'H';
-    position_ = to;
+    const CursorPlace target{rowOffset_ + to.row, columnOffset_ + to.column};
+    if (cursor_ == target) return;
+    appendShortestMove(out, cursor_, target.row, *target.column,
+                       [this](int row, int first, int last) { return reprint(row, first, last); });
+    cursor_ = target;
 }
 
-// The terminal shows blanks in the `cells` cells from `from` on, so that blanks may be sent over them.
-bool TerminalRenderer::blankAhead(Position from, int cells) const {
-    for (int column = from.column; column < from.column + cells; ++column) {
-        if (shown_[indexOf(from.row, column)].kind != CellView::Kind::Blank) return false;
+// Cells on the way printed again as they are shown: blanks, and characters in the colour last set.
+std::optional<std::string> TerminalRenderer::reprint(int terminalRow, int first, int last) const {
+    const int row = terminalRow - rowOffset_;
+    if (row < 1 || row > kTextRows || first - columnOffset_ < 1 || last - columnOffset_ > kTextColumns)
+        return std::nullopt;
+    std::string again;
+    for (int column = first - columnOffset_; column <= last - columnOffset_; ++column) {
+        const CellView& cell = shown_[indexOf(row, column)];
+        if (cell.kind != CellView::Kind::Blank && !(colour_ && colours_.sameForeground(*colour_, cell.colour)))
+            return std::nullopt;
+        appendUtf8(again, shownCharacter(cell));
     }
-    return true;
+    return again;
 }
 
 void TerminalRenderer::sendColour(std::string& out, std::uint8_t colour) {
@@ -287,6 +349,9 @@ void TerminalRenderer::placeCursor(std::string& out) {
         return;
     }
     moveTo(out, Position{wantedCursor_.row, wantedCursor_.column});
+    // The colour of what is typed there set now, with the prompt: each typed character then costs
+    // its own bytes alone.
+    if ((wantedCursor_.colour & 0x0F) != 0) sendColour(out, wantedCursor_.colour & 0x0F);
     if (features_.cursorShape && insertShape_ != wantedCursor_.insertMode) {
         out += wantedCursor_.insertMode ? kUnderlineCursor : kBlockCursor;
         insertShape_ = wantedCursor_.insertMode;

@@ -4,19 +4,20 @@
 // cursor's colour. Keeps the cells wanted and the cells last sent (back and front buffers) and sends
 // only what differs: after an erase only the cells that are not blank, a scroll of rows 1 to 29 as a
 // scroll of the terminal's region, colours only when they change, cursor moves only where the next
-// cell does not follow. Only the cells the console changed are compared with the last picture, and
-// only those whose pixels differ are recognised again. Pure: it builds bytes, the caller writes
-// them. Nothing else ever appears in its output: no other control byte, no other sequence, only
-// UTF-8 without C1 code points.
+// cell does not follow, each the shortest the terminal has, and a line that moved along its row
+// (an insert or a delete in the line being edited) as the terminal's own insert or delete. Only the cells the console
+// changed are compared with the last picture, and only those whose pixels differ are recognised again. Pure: it builds
+// bytes, the caller writes them. Nothing else ever appears in its output: no other control byte, no other sequence,
+// only UTF-8 without C1 code points.
 //
 // Escape sequences used (CSI is ESC [, OSC is ESC ], ST is ESC \):
-//   CSI r ; c H            cursor to row r, column c
-//   CSI n C                cursor n columns right (n left out: 1)
+//   the cursor moves of cursor_moves.h: BS, CR, LF, CSI n A / B / C / D / G, CSI r ; c H
 //   the colour sequences of terminal_colours.h: attributes off on black, the foreground
 //   CSI 0 m                attributes off (before the too-small message)
 //   CSI 2 J                erase the whole screen
 //   CSI t ; b r, CSI r     scroll region rows t to b, the whole screen again (both home the cursor)
 //   CSI S                  scroll the region up one row, a blank row coming in at its bottom
+//   CSI n @, CSI n P       insert, delete n cells at the cursor (row_shift.h), where the terminal has them
 //   CSI ? 25 l, CSI ? 25 h hide, show the cursor
 //   CSI 2 SP q, CSI 4 SP q steady block cursor (overwrite mode), steady underline (insert mode)
 //   OSC 12 ; #rrggbb ST    the cursor's colour
@@ -35,6 +36,8 @@
 #include "platform/changed_cells.h"
 #include "platform/font.h"
 #include "platform/surface.h"
+#include "platform/terminal/cursor_moves.h"
+#include "platform/terminal/row_shift.h"
 #include "platform/terminal/terminal_features.h"
 
 namespace molvekan {
@@ -93,9 +96,13 @@ private:
     void beginFullRedraw(std::string& out);
     void showEnlargeMessage(std::string& out);
     void scrollIfCheaper(std::string& out);
+    void shiftRowsIfCheaper(std::string& out);
+    int onlyRowToSend() const;
+    void sendRow(std::string& out, int row, bool fromTheRight);
+    void sendRowTheShorterWay(std::string& out, int row);
     void sendCell(std::string& out, int row, int column);
     void moveTo(std::string& out, Position to);
-    bool blankAhead(Position from, int cells) const;
+    std::optional<std::string> reprint(int terminalRow, int first, int last) const;
     void sendColour(std::string& out, std::uint8_t colour);
     // The character a cell is shown as on this terminal.
     char32_t shownCharacter(const CellView& cell) const;
@@ -122,7 +129,7 @@ private:
     bool shownKnown_ = false;  // false: the next render erases and sends every cell that is not blank
     bool messageShown_ = false;
     std::optional<std::uint8_t> colour_;
-    std::optional<Position> position_;
+    std::optional<CursorPlace> cursor_;  // in the terminal's rows and columns
     std::optional<bool> cursorVisible_;
     std::optional<bool> insertShape_;
     std::optional<std::uint8_t> cursorColour_;

@@ -31,13 +31,17 @@ std::string withoutPadding(std::string_view bytes) {
     return kept;
 }
 
-// The renderer moves the cursor with CSI row ; column H, counted from 1.
-bool ansiCursorAddressing() {
-    const char* cup = tigetstr("cup");
-    if (cup == nullptr || cup == reinterpret_cast<const char*>(-1)) return false;
-    const char* moved = tiparm(cup, 4, 9);
-    return moved != nullptr && withoutPadding(moved) == "\x1b[5;10H";
+// A parameterised capability that gives exactly `expected` for these parameters.
+bool givesAnsi(const char* name, const char* expected, int first, int second = 0) {
+    const std::string_view capability = stringCapability(name);
+    if (capability.empty()) return false;
+    const std::string copy(capability);
+    const char* given = tiparm(copy.c_str(), first, second);
+    return given != nullptr && withoutPadding(given) == expected;
 }
+
+// The renderer moves the cursor with CSI row ; column H, counted from 1.
+bool ansiCursorAddressing() { return givesAnsi("cup", "\x1b[5;10H", 4, 9); }
 
 }  // namespace
 
@@ -55,6 +59,7 @@ TerminfoFacts readTerminfo(const char* term) {
     facts.colours = tigetnum("colors");
     facts.cursorShape = !stringCapability("Ss").empty();
     facts.cursorColour = !stringCapability("Cs").empty();
+    facts.insertDeleteCharacters = givesAnsi("ich", "\x1b[3@", 3) && givesAnsi("dch", "\x1b[3P", 3);
     del_curterm(cur_term);
     return facts;
 }

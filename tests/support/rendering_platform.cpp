@@ -24,12 +24,13 @@ void RenderingPlatform::present(const Surface& surface, const CursorOverlay& cur
     renderer.render(out);
     model.apply(out);
     frames.push_back(Frame{out, cursor, changed});
-    const std::string different = differencesFromRedraw(model, surface, cursor);
+    const std::string different = differencesFromRedraw(model, surface, cursor, depth_);
     if (!different.empty()) differences.push_back("frame " + std::to_string(frames.size()) + ":" + different);
 }
 
-std::string differencesFromRedraw(const TerminalModel& shown, const Surface& surface, const CursorOverlay& cursor) {
-    TerminalRenderer redraw{testFont(), ColourDepth::TrueColour};
+std::string differencesFromRedraw(const TerminalModel& shown, const Surface& surface, const CursorOverlay& cursor,
+                                  ColourDepth depth) {
+    TerminalRenderer redraw{testFont(), depth};
     redraw.resize(shown.size());
     redraw.setPicture(surface, cursor);
     std::string out;

@@ -75,7 +75,16 @@ std::size_t TerminalModel::step(std::string_view bytes, std::size_t i) {
         return i + 1;
     }
     if (byte == '\n') {
-        if (modeOnly("LF")) lineFeed();
+        lineFeed();
+        return i + 1;
+    }
+    if (byte == '\r') {
+        cursorColumn = 1;
+        return i + 1;
+    }
+    if (byte == '\b') {
+        if (cursorColumn == 1) error("backspace at the first column");
+        cursorColumn = std::max(1, cursorColumn - 1);
         return i + 1;
     }
     if (byte < 0x20 || byte == 0x7F) {
@@ -167,8 +176,11 @@ void TerminalModel::control(const std::string& parameters, char final) {
     const bool plain = parameters.find_first_not_of("0123456789;") == std::string::npos;
     if (final == 'H' && plain) {
         moveCursor(v);
-    } else if (final == 'C' && plain && v.size() == 1) {
-        cursorColumn = std::min(size_.columns, cursorColumn + std::max(1, v[0]));
+    } else if ((final == 'A' || final == 'B' || final == 'C' || final == 'D' || final == 'G') && plain &&
+               v.size() == 1) {
+        moveAlong(final, std::max(1, v[0]));
+    } else if ((final == '@' || final == 'P') && plain && v.size() == 1) {
+        shiftRow(final == '@' ? std::max(1, v[0]) : -std::max(1, v[0]));
     } else if (final == 'J' && parameters == "2") {
         for (Cell& cell : cells_) cell = Cell{U' ', "", background_};
     } else if (final == 'r' && plain) {
@@ -211,6 +223,34 @@ void TerminalModel::moveCursor(const std::vector<int>& v) {
     cursorColumn = std::min(column, size_.columns);
 }
 
+// The relative moves and the move along the row; a renderer never moves past the screen's edge.
+void TerminalModel::moveAlong(char final, int n) {
+    int row = cursorRow;
+    int column = cursorColumn;
+    if (final == 'A') row -= n;
+    if (final == 'B') row += n;
+    if (final == 'C') column += n;
+    if (final == 'D') column -= n;
+    if (final == 'G') column = n;
+    if (row < 1 || row > size_.rows || column < 1 || column > size_.columns) {
+        error("cursor moved past the edge to " + std::to_string(row) + "," + std::to_string(column));
+    }
+    cursorRow = std::clamp(row, 1, size_.rows);
+    cursorColumn = std::clamp(column, 1, size_.columns);
+}
+
+// Cells inserted (n > 0) or deleted at the cursor, the rest of the row moved; what passes the
+// right edge is lost, and blanks in the current background fill in.
+void TerminalModel::shiftRow(int n) {
+    std::vector<Cell> row(cells_.begin() + static_cast<std::ptrdiff_t>(index(cursorRow, 1)),
+                          cells_.begin() + static_cast<std::ptrdiff_t>(index(cursorRow, 1)) + size_.columns);
+    for (int column = cursorColumn; column <= size_.columns; ++column) {
+        const int from = column - n;
+        const bool kept = from >= cursorColumn && from <= size_.columns;
+        cells_[index(cursorRow, column)] = kept ? row[static_cast<std::size_t>(from - 1)] : Cell{U' ', "", background_};
+    }
+}
+
 void TerminalModel::setScrollRegion(const std::vector<int>& v) {
     const int top = std::max(1, v.at(0));
     const int bottom = v.size() > 1 && v[1] > 0 ? v[1] : size_.rows;
@@ -235,6 +275,7 @@ void TerminalModel::scrollUp() {
 
 void TerminalModel::lineFeed() {
     if (cursorRow == regionBottom_) {
+        if (accepted_ == Sequences::Renderer) error("a line feed scrolled the screen");
         scrollUp();
     } else if (cursorRow < size_.rows) {
         ++cursorRow;

@@ -1,9 +1,10 @@
 // A small model of a terminal for the renderer's tests and the whole-run fuzz target: it plays the
 // bytes the terminal display writes and knows exactly the sequences the renderer's header lists.
 // Anything else (another control byte or sequence, invalid UTF-8, a C1 code point, printing or
-// moving outside the screen) is recorded as an error. With `Sequences::TerminalMode` it also takes
-// the bytes of the terminal mode around the picture: LF, the alternate screen, autowrap, the
-// user's cursor shape and colour back. Colours are kept as the SGR parameters that set them
+// moving outside the screen, a line feed that scrolls) is recorded as an error. With
+// `Sequences::TerminalMode` it also takes the bytes of the terminal mode around the picture: line
+// feeds that scroll, the alternate screen, autowrap, the user's cursor shape and colour back. Colours are kept as the
+// SGR parameters that set them
 // ("34", "38;2;0;0;170"), so tests name them directly.
 #pragma once
 
@@ -57,6 +58,8 @@ private:
     void control(const std::string& parameters, char final);
     bool modeSequence(const std::string& parameters, char final);
     void moveCursor(const std::vector<int>& v);
+    void moveAlong(char final, int n);
+    void shiftRow(int n);
     void setScrollRegion(const std::vector<int>& v);
     void scrollUp();
     void lineFeed();
