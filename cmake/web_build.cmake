@@ -27,10 +27,12 @@ add_library(molvekan_web STATIC ${WEB_SOURCES} ${EMBEDDED_FONT})
 target_link_libraries(molvekan_web PUBLIC molvekan_platform molvekan_course molvekan_browser_keys)
 
 set(WEB_SHELL ${PROJECT_SOURCE_DIR}/platform/web/shell.html)
-# The page's scripts, each a --pre-js of its own: the canvas and the keyboard field first, which
-# the page's own script (page.js) puts together.
-set(WEB_SCRIPTS ${PROJECT_SOURCE_DIR}/platform/web/page_picture.js ${PROJECT_SOURCE_DIR}/platform/web/page_field.js
-                ${PROJECT_SOURCE_DIR}/platform/web/page.js)
+# The page's scripts, each a --pre-js of its own: the canvas, the keyboard field, the keypad, the
+# card and the results below the picture first, which the page's own script (page.js) puts together.
+set(WEB_SCRIPTS "")
+foreach(script page_picture page_field page_keypad page_card page_results page)
+  list(APPEND WEB_SCRIPTS ${PROJECT_SOURCE_DIR}/platform/web/${script}.js)
+endforeach()
 target_link_libraries(molvekan PRIVATE molvekan_web)
 # The page's own wiring, its outputs (the card below the picture and the downloads) and its relay
 # (the "Kurs ändern" field) in place of the native relay command.

@@ -1,38 +1,40 @@
 // The page around the program: the canvas that shows the picture (page_picture.js), fitted to
 // the screen by the program's own scale rule (whole device pixels per picture pixel where they
 // fill most of the room, else as large as the room allows) with the page line below it or, on a
-// wide screen, beside it; the keys of the browser and of an on-screen keyboard (page_field.js)
-// queued in order for the program's key wait; the tone through Web Audio; the page's settings (daylight colours, whole
-// pixels always), kept in the browser's storage; the run's documents (the marks as GPX) offered
-// as links beside the picture, served from memory; the run's mark-laying card below the picture,
-// its text fitted to the width of the window; the variation field the card is worked with; and
-// the run itself, started again with Enter or a tap once it has ended. While the program waits
-// nothing runs on the page: no timer, no blinking caret, no sound.
+// wide screen, beside it; the keys of the browser, of an on-screen keyboard (page_field.js) and of
+// the page's keypad on a touch screen (page_keypad.js) queued in order for the program's key wait;
+// the tone through Web Audio; the page's settings (daylight colours, whole pixels always), kept in
+// the browser's storage; the results (page_results.js) right below the page line; the variation
+// field the card is worked with; and the run itself, started again once it has ended only when
+// asked for: with "Neuer Lauf" or a new press of Enter, never by a tap, swipe or pinch, which
+// would take the card and the downloads from a hand on a boat. While entries are typed and not yet
+// confirmed, leaving the page asks first. While the program waits nothing runs on the page: no
+// timer, no blinking caret, no sound.
 // body[data-state] says where the run stands: "busy", "waiting" (for a key, none queued) or "ended".
 Module.molvekanPage = (function () {
   'use strict';
   // The program gives the browser its turn when it has kept it this long (milliseconds).
   const TURN_MS = 50;
-  // The page line's width when it stands beside the picture, in CSS pixels.
+  // The page line's width when it stands beside the picture, in CSS pixels; with the keypad, what
+  // the picture leaves, up to room for its five keys a row.
   const SIDE_WIDTH = 200;
+  const KEYPAD_SIDE_WIDTH = 320;
   const SETTINGS_KEY = 'molvekan.settings';
-  const ENDED_MESSAGE = 'Programm beendet \u2013 Enter oder Tippen startet einen neuen Lauf';
-  const FAILED_MESSAGE = 'Das Programm konnte nicht laufen \u2013 Enter oder Tippen versucht es neu';
+  const ENDED_MESSAGE = 'Programm beendet \u2013 \u201ENeuer Lauf\u201C oder Enter startet einen neuen Lauf';
+  const FAILED_MESSAGE = 'Das Programm konnte nicht laufen \u2013 \u201ENeuer Lauf\u201C oder Enter versucht es neu';
 
   const canvas = document.getElementById('picture');
   const message = document.getElementById('page-message');
   const pageLine = document.getElementById('page-line');
-  const downloads = document.getElementById('downloads');
   const daylightSetting = document.getElementById('daylight-setting');
   const wholeScaleSetting = document.getElementById('whole-scale-setting');
+  const newRun = document.getElementById('new-run');
+  const cardJump = document.getElementById('card-jump');
   const card = document.getElementById('card');
-  const cardText = document.getElementById('card-text');
   const variation = document.getElementById('variation');
   const variationNote = document.getElementById('variation-note');
-  const relayForm = document.getElementById('relay');
-  const relayCourse = document.getElementById('relay-course');
-  const relayLength = document.getElementById('relay-length');
-  const relayNote = document.getElementById('relay-note');
+  // A touch screen gets the keypad; one with a mouse beside it too.
+  const touchScreen = navigator.maxTouchPoints > 0 || window.matchMedia('(any-pointer: coarse)').matches;
 
   const keys = [];  // packed keys typed ahead, oldest first
   let keyWaiter = null;
@@ -40,7 +42,10 @@ Module.molvekanPage = (function () {
   let running = false;
   let runtimeReady = false;
   let keyName = 0;  // a buffer in the program's memory for a key's name
-  const downloadUrls = [];  // the Blob URLs behind the links of the current run
+  let enterHeld = false;  // Enter is down: its repeats and its release start no run
+  let typedThisRun = false;  // keys have gone to the run going
+  let confirmedThisRun = false;  // the run going has shown its results
+  let relaying = false;  // the "Kurs ändern" field is laying a pass again
 
   function setState(state) { document.body.dataset.state = state; }
 
@@ -107,6 +112,7 @@ Module.molvekanPage = (function () {
   // on-screen keyboard; otherwise the picture and the line stand in the middle.
   function layOut() {
     if (!runtimeReady) return;
+    cardJump.hidden = !results.cardShown();
     const ratio = window.devicePixelRatio || 1;
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight;
@@ -116,10 +122,11 @@ Module.molvekanPage = (function () {
     const beside = pictureWidth((width - SIDE_WIDTH) * ratio, height * ratio);
     if (beside > below) {
       const pictureHeight = beside * 3 / 4;
-      const left = Math.floor((width * ratio - beside - SIDE_WIDTH * ratio) / 2);
+      const side = keypad.shown() ? Math.max(SIDE_WIDTH, Math.min(KEYPAD_SIDE_WIDTH, width - beside / ratio)) : SIDE_WIDTH;
+      const left = Math.max(0, Math.floor((width * ratio - beside - side * ratio) / 2));
       const top = Math.floor((height * ratio - pictureHeight) / 2);
       placePicture(left, top, beside, ratio);
-      placeLine('beside', (left + beside) / ratio, top / ratio, SIDE_WIDTH);
+      placeLine('beside', (left + beside) / ratio, top / ratio, side);
     } else {
       const pictureHeight = below * 3 / 4;
       const room = Math.max(0, height - lineHeight) * ratio;
@@ -127,6 +134,13 @@ Module.molvekanPage = (function () {
       placePicture(Math.floor((width * ratio - below) / 2), top, below, ratio);
       placeLine('below', 0, (top + pictureHeight) / ratio, width);
     }
+    placeCard();
+  }
+
+  // The card right below the picture and the page line, whichever ends lower.
+  function placeCard() {
+    const bottom = Math.max(canvas.getBoundingClientRect().bottom, pageLine.getBoundingClientRect().bottom);
+    card.style.top = bottom + window.scrollY + 'px';
   }
 
   // A change of the device pixel ratio (another screen, the zoom) lays the page out as a resize does.
@@ -173,6 +187,8 @@ Module.molvekanPage = (function () {
   // --- The keys for the program's key wait. ---
 
   function queueKey(packed) {
+    typedThisRun = true;
+    warnBeforeLeaving();
     if (keyWaiter) {
       const resume = keyWaiter;
       keyWaiter = null;
@@ -212,7 +228,7 @@ Module.molvekanPage = (function () {
   }
 
   // A key by its name (as a key event names it), from wherever it came; Enter once a run has
-  // ended starts the next one.
+  // ended starts the next one (an on-screen keyboard's Enter is a press of its own each time).
   function typeNamedKey(name) {
     if (!running) {
       if (name === 'Enter') startRun();
@@ -242,16 +258,18 @@ Module.molvekanPage = (function () {
     keyCount: function (text) { return keysOf(text).length; },
   });
 
+  // Once a run has ended, a new press of Enter starts the next one: not the repeats of the Enter
+  // that ended it, held down, nor its release.
   function onKeyDown(event) {
     unlockAudio();
+    const freshEnter = event.key === 'Enter' && !event.repeat && !enterHeld;
+    if (event.key === 'Enter') enterHeld = true;
     if (event.isComposing) return;
     if (onCardControls(event)) return;
     if (!running) {
-      if (onControl(event)) return;
-      if (event.key === 'Enter') {
-        event.preventDefault();
-        startRun();
-      }
+      if (onControl(event) || event.key !== 'Enter') return;
+      event.preventDefault();
+      if (freshEnter) startRun();
       return;
     }
     // An on-screen keyboard's keys come as "Unidentified" (key code 229); what they do to the
@@ -276,71 +294,75 @@ Module.molvekanPage = (function () {
     return event.target instanceof Element && event.target.closest('#card, #variation-line') !== null;
   }
 
-  // A tap or click anywhere else gives the keyboard to the program (an on-screen keyboard comes
-  // up) and starts a new run once the last one has ended.
+  // While a run goes, a tap or click anywhere else gives the keyboard to the program (an
+  // on-screen keyboard comes up). Once it has ended, a touch is a swipe or a tap to read the card
+  // and does nothing else.
   function onPointerDown(event) {
-    if (onControl(event) || onCardControls(event)) return;
+    if (!running || onControl(event) || onCardControls(event)) return;
     unlockAudio();
     keyboardField.focus();
-    if (!running) startRun();
   }
 
-  // --- The run's documents. ---
+  // The keypad of a touch screen, while a run takes keys.
+  const keypad = (function () {
+    const view = molvekanKeypad(document.getElementById('keypad'), function (name) {
+      unlockAudio();
+      typeNamedKey(name);
+    });
+    return {
+      shown: function () { return !document.getElementById('keypad').hidden; },
+      show: function () { if (view.show(touchScreen && running)) layOut(); },
+    };
+  })();
 
-  function offerDownload(label, fileName, mediaType, content) {
-    const url = URL.createObjectURL(new Blob([content], { type: mediaType }));
-    downloadUrls.push(url);
-    const link = document.createElement('a');
-    link.setAttribute('href', url);
-    link.download = fileName;
-    link.textContent = label;
-    downloads.appendChild(link);
-    layOut();
+  // --- Leaving the page: while entries are typed and not yet confirmed, the browser asks first. ---
+
+  function askBeforeLeaving(event) {
+    event.preventDefault();
+    event.returnValue = '';
   }
 
-  function noteWithheldDownload(text) {
-    const note = document.createElement('span');
-    note.textContent = text;
-    downloads.appendChild(note);
-    layOut();
+  let asking = false;
+
+  // The browser keeps a page that asks nothing in its cache for going back; so the question is
+  // there only while it is needed.
+  function warnBeforeLeaving() {
+    const wanted = running && typedThisRun && !confirmedThisRun;
+    if (wanted === asking) return;
+    asking = wanted;
+    if (wanted) window.addEventListener('beforeunload', askBeforeLeaving);
+    else window.removeEventListener('beforeunload', askBeforeLeaving);
   }
 
-  // A new run's results are not yet known: the old run's links go, and their documents with them.
-  function clearDownloads() {
-    downloads.replaceChildren();
-    for (const url of downloadUrls.splice(0)) URL.revokeObjectURL(url);
-  }
+  // --- The results below the picture. ---
 
-  // --- The card. ---
+  const RELAY_TEXT_BYTES = 64;
+  let relayTexts = 0;  // a buffer in the program's memory for the field's two texts
 
-  // The card's lines fit the window's width: its text is made smaller on a narrow screen (a phone),
-  // never below a size that still reads.
-  const CARD_FONT_PX = 16;
-  const CARD_SMALLEST_PX = 10;
-
-  function fitCard() {
-    if (card.hidden) return;
-    cardText.style.fontSize = CARD_FONT_PX + 'px';
-    const room = cardText.clientWidth;
-    const needed = cardText.scrollWidth;
-    if (needed > room) {
-      cardText.style.fontSize = Math.max(CARD_SMALLEST_PX, Math.floor(CARD_FONT_PX * room / needed * 10) / 10) + 'px';
+  // The program lays the course and shows the re-lay card in the card's place, with its downloads.
+  // It is called straight, not through ccall: a run may be waiting for a key meanwhile, and ccall
+  // would take this call for that run's and answer the run's promise with it.
+  function layAgain(pass, course, length) {
+    if (!runtimeReady) return;
+    if (!relayTexts) relayTexts = Module._malloc(2 * RELAY_TEXT_BYTES);
+    stringToUTF8(course, relayTexts, RELAY_TEXT_BYTES);
+    stringToUTF8(length, relayTexts + RELAY_TEXT_BYTES, RELAY_TEXT_BYTES);
+    relaying = true;
+    try {
+      Module._molvekan_relay.apply(null, pass.concat([relayTexts, relayTexts + RELAY_TEXT_BYTES]));
+    } finally {
+      relaying = false;
     }
   }
 
-  function showCard(text) {
-    cardText.textContent = text;
-    card.hidden = false;
-    document.documentElement.classList.add('with-card');
-    fitCard();
+  // Results that the run going has confirmed; those of a pass laid again are not its own.
+  function resultsArrived() {
+    if (relaying) return;
+    confirmedThisRun = true;
+    warnBeforeLeaving();
   }
 
-  function clearCard() {
-    card.hidden = true;
-    cardText.textContent = '';
-    document.documentElement.classList.remove('with-card');
-    window.scrollTo(0, 0);
-  }
+  const results = molvekanResults({ layOut: layOut, arrived: resultsArrived, layAgain: layAgain });
 
   function noteVariation(text) { variationNote.textContent = text; }
 
@@ -351,55 +373,27 @@ Module.molvekanPage = (function () {
     layOut();
   }
 
+  // The keyboard of a touch screen goes down, so that the card shows.
   function runEnded(text) {
     running = false;
     keys.length = 0;
+    newRun.hidden = false;
+    keypad.show();
+    warnBeforeLeaving();
+    if (touchScreen) keyboardField.blur();
     showMessage(text);
     setState('ended');
   }
 
-  // --- The "Kurs ändern" field: the course of the pass shown laid again, without a new run. ---
-
-  let relayPass = null;  // the entries of the pass the field lays again, each a Single
-  const RELAY_TEXT_BYTES = 64;
-  let relayTexts = 0;  // a buffer in the program's memory for the field's two texts
-
-  function offerRelay(pass) {
-    relayPass = pass;
-    relayForm.hidden = false;
-  }
-
-  function noteRelay(text) { relayNote.textContent = text; }
-
-  function clearRelay() {
-    relayPass = null;
-    relayForm.hidden = true;
-    relayCourse.value = '';
-    relayLength.value = '';
-    noteRelay('');
-  }
-
-  // The program lays the course and shows the re-lay card in the card's place, with its downloads.
-  // It is called straight, not through ccall: a run may be waiting for a key meanwhile, and ccall
-  // would take this call for that run's and answer the run's promise with it.
-  function onRelaySubmit(event) {
-    event.preventDefault();
-    if (relayPass === null || !runtimeReady) return;
-    if (!relayTexts) relayTexts = Module._malloc(2 * RELAY_TEXT_BYTES);
-    stringToUTF8(relayCourse.value.trim(), relayTexts, RELAY_TEXT_BYTES);
-    stringToUTF8(relayLength.value.trim(), relayTexts + RELAY_TEXT_BYTES, RELAY_TEXT_BYTES);
-    Module._molvekan_relay.apply(null, relayPass.concat([relayTexts, relayTexts + RELAY_TEXT_BYTES]));
-    fitCard();
-  }
-
-  relayForm.addEventListener('submit', onRelaySubmit);
-
+  // The results shown stay, as results from before, until the new run has its own.
   function startRun() {
     running = true;
     keys.length = 0;
-    clearDownloads();
-    clearCard();
-    clearRelay();
+    typedThisRun = false;
+    confirmedThisRun = false;
+    results.keep();
+    newRun.hidden = true;
+    keypad.show();
     showMessage('');
     setState('busy');
     Module.ccall('main', 'number', ['number', 'number'], [0, 0], { async: true }).then(
@@ -408,18 +402,21 @@ Module.molvekanPage = (function () {
   }
 
   window.addEventListener('resize', layOut);
-  window.addEventListener('resize', fitCard);
   window.addEventListener('keydown', onKeyDown);
+  window.addEventListener('keyup', function (event) { if (event.key === 'Enter') enterHeld = false; });
+  window.addEventListener('blur', function () { enterHeld = false; });
   document.addEventListener('pointerdown', onPointerDown);
   // Some touch browsers bring up their keyboard only for a focus given in a click.
   document.addEventListener('click', function (event) {
-    if (!onControl(event) && !onCardControls(event)) keyboardField.focus();
+    if (running && !onControl(event) && !onCardControls(event)) keyboardField.focus();
   });
   // Taking a link or button with the mouse or a finger leaves the focus where it was, so that
   // Enter after it still goes to the program, or starts the next run, as the page line says.
   pageLine.addEventListener('mousedown', function (event) { if (onControl(event)) event.preventDefault(); });
   daylightSetting.addEventListener('click', function () { toggleSetting('daylight'); });
   wholeScaleSetting.addEventListener('click', function () { toggleSetting('wholeScale'); });
+  newRun.addEventListener('click', function () { if (!running && runtimeReady) startRun(); });
+  cardJump.addEventListener('click', function () { card.scrollIntoView({ block: 'start' }); });
   showSettings();
   watchPixelRatio();
   keyboardField.focus();
@@ -427,6 +424,7 @@ Module.molvekanPage = (function () {
   Module.onRuntimeInitialized = function () {
     keyName = Module._malloc(64);
     runtimeReady = true;
+    results.restore();
     layOut();
     startRun();
   };
@@ -440,13 +438,13 @@ Module.molvekanPage = (function () {
     discardKeys: function () { keys.length = 0; },
     soundTone: soundTone,
     yieldDue: yieldDue,
-    offerDownload: offerDownload,
-    noteWithheldDownload: noteWithheldDownload,
-    showCard: showCard,
+    offerDownload: results.offerDownload,
+    noteWithheldDownload: results.noteWithheldDownload,
+    showCard: results.showCard,
     variationField: function () { return variation.value; },
     noteVariation: noteVariation,
-    clearDownloads: clearDownloads,
-    offerRelay: offerRelay,
-    noteRelay: noteRelay,
+    clearDownloads: results.clearDownloads,
+    offerRelay: results.offerRelay,
+    noteRelay: results.noteRelay,
   };
 })();

@@ -74,5 +74,8 @@ function molvekanKeyboardField(field, typing) {
     focus: function () {
       if (document.activeElement !== field) field.focus({ preventScroll: true });
     },
+    blur: function () {
+      if (document.activeElement === field) field.blur();
+    },
   };
 }
