@@ -161,21 +161,6 @@ NativeOutputs nativeOutputs(const CourseCase& course, const std::string& variati
             snapshotPicture(run, 8)};
 }
 
-std::string unquoted(const std::string& json) {
-    std::string text;
-    for (std::size_t i = 1; i + 1 < json.size(); ++i) {
-        if (json[i] == '\\' && json[i + 1] == 'n') {
-            text += '\n';
-            ++i;
-        } else if (json[i] == '\\') {
-            text += json[++i];
-        } else {
-            text += json[i];
-        }
-    }
-    return text;
-}
-
 // Every worked case in turn in one page: no links or card before the results; after them the card
 // below the picture and its two links, which stay when the run has ended (following one then
 // starts no new run), while the picture stays as it was; the next run takes them away. The card and
@@ -215,7 +200,7 @@ TEST(WebPageTest, AfterTheResultsTheCardAndTheMarksAreThoseOfTheNativeProgram) {
 
         const TimedDocument card = splitTime(browser.downloads.at("card-" + n));
         EXPECT_EQ(card.untimed, splitTime(native.card).untimed);
-        EXPECT_EQ(unquoted(jsonMember(jsonMember(results, "card"), "text")), browser.downloads.at("card-" + n))
+        EXPECT_EQ(jsonText(jsonMember(jsonMember(results, "card"), "text")), browser.downloads.at("card-" + n))
             << "the card shown is the card downloaded";
         const TimedDocument marks = splitTime(browser.downloads.at("marks-" + n));
         EXPECT_EQ(marks.untimed, splitTime(native.marks).untimed);
@@ -313,7 +298,7 @@ TEST(WebPageTest, TheRelayFieldLaysTheCourseAgainAsTheNativeRelayDoes) {
     const NativeRelay again = nativeRelay(dir / "new.gpx", dir / "again.gpx", {"--course=265"});
 
     EXPECT_EQ(jsonMember(jsonMember(pageAt(browser, "results"), "relay"), "shown"), "true");
-    const std::string shown = unquoted(jsonMember(jsonMember(pageAt(browser, "relaid"), "card"), "text"));
+    const std::string shown = jsonText(jsonMember(jsonMember(pageAt(browser, "relaid"), "card"), "text"));
     EXPECT_EQ(splitTime(shown).untimed, splitTime(relaid.card).untimed) << shown;
     EXPECT_EQ(browser.downloads.at("relay-card"), shown) << "the card shown is the one downloaded";
     EXPECT_EQ(splitTime(browser.downloads.at("relaid-marks")).untimed, splitTime(relaid.marks).untimed);
@@ -324,7 +309,7 @@ TEST(WebPageTest, TheRelayFieldLaysTheCourseAgainAsTheNativeRelayDoes) {
 
     const std::string refused = pageAt(browser, "refused");
     EXPECT_EQ(jsonMember(jsonMember(refused, "relay"), "note"), "\"kein Kurs, z. B. 245\"");
-    EXPECT_EQ(unquoted(jsonMember(jsonMember(refused, "card"), "text")), shown) << "the card stays";
+    EXPECT_EQ(jsonText(jsonMember(jsonMember(refused, "card"), "text")), shown) << "the card stays";
 
     EXPECT_EQ(jsonMember(pageAt(browser, "ended"), "state"), "\"ended\"");
     expectPicture(browser.canvases.at("ended"), nativeOutputs(solent, "1W").results, {});

@@ -28,15 +28,22 @@
 // zooms with two fingers by a factor ("2"), "setting" clicks a settings button by its id, "idle"
 // waits until the program waits, then a second, and counts the timers and frames the page asks
 // for meanwhile (under its own name in the report), then waits for the audio to rest, "reload"
-// loads the page again, and "relay" types a new course and, after a blank, a length (or none)
-// into the "Kurs ändern" field and presses its button.
+// loads the page again, "relay" types a new course and, after a blank, a length (or none) into
+// the "Kurs ändern" field and presses its button, "keypad" taps the keys of the page's keypad
+// for a text ("-" its minus key, "\b" its Backspace, "\n" its Enter), "button" taps or clicks a
+// button of the page by its id, "swipes" and "taps" swipe up and down or tap that many times, each
+// time on the picture, the black page or the card's text in turn (a tap on what is there on the
+// screen, none on a control), and "hold" holds Enter down until the run has ended, with that many
+// repeats, then lets it go.
 //
 // Each capture is OUTPUT_DIR/NAME.rgba (640x480x4 bytes). OUTPUT_DIR/report.json says how long the
 // first prompt took, at each capture the run's state, the page line, the picture's size and box on
 // the page, the tones sounded so far, the downloads' links and text and the card below the picture,
 // the window's size and device pixel ratio, the audio context's resumptions so far and its state,
-// every link and button with its box, whether the page line fits the window, which element has
-// the focus, whether the keyboard field shows a caret, and the zoom of the visual viewport; the
+// every link and button with its box, the keypad's keys, whether the page line fits the window,
+// how far the page is scrolled and whether it is wider than the window, whether leaving it would
+// ask first, which element has the focus, whether the keyboard field shows a caret, and the zoom
+// of the visual viewport; the
 // file name that each download was offered under; for a site, its service worker, its manifest and
 // the installability errors; and any request that went beyond the page itself.
 'use strict';
@@ -167,12 +174,20 @@ async function download(page, text, outputDir, report) {
   report.downloads[name] = { suggestedFilename: file.suggestedFilename() };
 }
 
-// The middle of the picture, or a point of the black page beside the picture and the page line.
+// The middle of the picture, or a point of the black page beside the picture and the page line,
+// or the middle of the part of the card's text on the screen (of the picture when none is).
 async function tapPoint(page, target) {
   return page.evaluate((target) => {
-    const box = document.getElementById(target === 'picture' ? 'picture' : 'page-line').getBoundingClientRect();
-    if (target === 'picture') return [(box.left + box.right) / 2, (box.top + box.bottom) / 2];
+    const middle = (box) => [(box.left + box.right) / 2, (box.top + box.bottom) / 2];
     const picture = document.getElementById('picture').getBoundingClientRect();
+    if (target === 'card') {
+      const box = document.getElementById('card-text').getBoundingClientRect();
+      const top = Math.max(0, box.top);
+      const bottom = Math.min(innerHeight, box.bottom);
+      return bottom > top + 20 ? [(box.left + box.right) / 2, (top + bottom) / 2] : middle(picture);
+    }
+    if (target === 'picture') return middle(picture);
+    const box = document.getElementById('page-line').getBoundingClientRect();
     const below = Math.max(box.bottom, picture.bottom);
     return below + 10 < innerHeight ? [innerWidth / 2, (below + innerHeight) / 2] : [2, 2];
   }, target);
@@ -181,6 +196,60 @@ async function tapPoint(page, target) {
 async function tap(page, target, touch) {
   const [x, y] = await tapPoint(page, target);
   if (touch) await page.touchscreen.tap(x, y); else await page.mouse.click(x, y);
+}
+
+const TOUCH_TARGETS = ['picture', 'black', 'card'];
+
+async function taps(page, count, touch) {
+  for (let n = 0; n < count; ++n) await tap(page, TOUCH_TARGETS[n % TOUCH_TARGETS.length], touch);
+}
+
+// A finger drawn 150 CSS pixels up (or down, every other time) over the screen, as one reads on.
+async function swipes(page, count) {
+  await withSession(page, async (session) => {
+    for (let n = 0; n < count; ++n) {
+      const [x, y] = await tapPoint(page, TOUCH_TARGETS[n % TOUCH_TARGETS.length]);
+      const height = await page.evaluate(() => innerHeight);
+      const step = (n % 2 === 0 ? -1 : 1) * 30;
+      const from = Math.min(Math.max(y, 160), height - 160);
+      await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y: from }] });
+      for (let k = 1; k <= 5; ++k) {
+        await session.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x, y: from + k * step }] });
+      }
+      await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    }
+  });
+}
+
+// The keys of the page's keypad for each character of the text.
+async function keypad(page, text, touch) {
+  const names = { '\n': 'Enter', '\b': 'Backspace' };
+  for (const character of text) {
+    const key = page.locator('#keypad button[data-key="' + (names[character] || character) + '"]');
+    const box = await key.boundingBox({ timeout: WAIT_MS });
+    const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+    if (touch) await page.touchscreen.tap(x, y); else await page.mouse.click(x, y);
+  }
+}
+
+async function pressButton(page, id, touch) {
+  const box = await page.locator('#' + id).boundingBox({ timeout: WAIT_MS });
+  const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+  if (touch) await page.touchscreen.tap(x, y); else await page.mouse.click(x, y);
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+}
+
+// Enter held down through the end of the run: its repeats come once the run has ended.
+async function holdEnter(page, repeats) {
+  await withSession(page, async (session) => {
+    const enter = { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, nativeVirtualKeyCode: 13 };
+    await session.send('Input.dispatchKeyEvent', { type: 'keyDown', text: '\r', ...enter });
+    await page.waitForFunction(() => document.body.dataset.state === 'ended', null, { timeout: WAIT_MS });
+    for (let n = 0; n < repeats; ++n) {
+      await session.send('Input.dispatchKeyEvent', { type: 'keyDown', text: '\r', autoRepeat: true, ...enter });
+    }
+    await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...enter });
+  });
 }
 
 // The zoom reaches the page in a later frame of the compositor: waited for, then reported as it is.
@@ -227,6 +296,10 @@ async function pageState(page) {
     const line = document.getElementById('page-line');
     const field = document.getElementById('keyboard-field');
     const pictureBox = boxOf(picture);
+    const lineBox = boxOf(line);
+    // A listener that asks before leaving cancels the event, as the browser would then ask.
+    const leaving = new Event('beforeunload', { cancelable: true });
+    window.dispatchEvent(leaving);
     const lineParts = [line, ...line.querySelectorAll('*')].filter((element) => element.getClientRects().length > 0);
     return {
       state: document.body.dataset.state,
@@ -235,13 +308,24 @@ async function pageState(page) {
       tones: window.molvekanTonesHeard,
       pictureBox: pictureBox,
       downloadsText: downloads.textContent,
-      card: ((card, text) => ({
+      card: ((card, text, note) => ({
         shown: !card.hidden,
         text: text.textContent,
         belowPicture: boxOf(card)[1] >= pictureBox[3],
+        // From the bottom of the picture or the page line, whichever is lower, to the card's top.
+        gap: boxOf(card)[1] - Math.max(pictureBox[3], lineBox[3]),
+        top: boxOf(card)[1],
         fontPx: parseFloat(getComputedStyle(text).fontSize),
         fitsWidth: text.scrollWidth <= text.clientWidth && boxOf(card)[2] <= innerWidth,
-      }))(document.getElementById('card'), document.getElementById('card-text')),
+        // How many lines on the screen each of the card's lines takes: its boxes (one for each run
+        // of text in one font) by how many line heights they lie below its first.
+        rows: Array.from(text.children, (row) => {
+          const height = parseFloat(getComputedStyle(text).lineHeight);
+          const middles = Array.from(row.getClientRects(), (box) => (box.top + box.bottom) / 2);
+          return new Set(middles.map((middle) => Math.round((middle - middles[0]) / height))).size;
+        }),
+        keptNote: note.hidden ? '' : note.textContent,
+      }))(document.getElementById('card'), document.getElementById('card-text'), document.getElementById('kept-note')),
       variationNote: document.getElementById('variation-note').textContent,
       relay: { shown: !document.getElementById('relay').hidden, note: document.getElementById('relay-note').textContent },
       links: Array.from(downloads.querySelectorAll('a'), (link) => ({
@@ -266,6 +350,13 @@ async function pageState(page) {
         return box[0] >= 0 && box[2] <= innerWidth && element.scrollWidth <= Math.ceil(element.clientWidth || box[2] - box[0]);
       }),
       lineOverlapsPicture: overlap(boxOf(line), pictureBox),
+      keypad: Array.from(document.querySelectorAll('#keypad:not([hidden]) button'), (key) => {
+        const box = boxOf(key);
+        return { key: key.dataset.key, width: box[2] - box[0], height: box[3] - box[1], inWindow: inWindow(box),
+                 overlapsPicture: overlap(box, pictureBox) };
+      }),
+      scroll: { y: window.scrollY, sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth },
+      asksBeforeLeaving: leaving.defaultPrevented,
       focused: document.activeElement ? document.activeElement.id : '',
       caretHidden: field.selectionStart === 0 && field.selectionEnd === field.value.length && field.value.length > 0,
       zoom: window.visualViewport ? window.visualViewport.scale : 1,
@@ -301,6 +392,11 @@ async function perform(page, [kind, text], outputDir, report, touch) {
   }
   if (kind === 'viewport') return resize(page, text);
   if (kind === 'relay') return relay(page, text);
+  if (kind === 'keypad') return keypad(page, text, touch);
+  if (kind === 'button') return pressButton(page, text, touch);
+  if (kind === 'swipes') return swipes(page, Number(text));
+  if (kind === 'taps') return taps(page, Number(text), touch);
+  if (kind === 'hold') return holdEnter(page, Number(text));
   return page.keyboard.type(text);
 }
 

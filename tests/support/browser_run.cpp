@@ -133,6 +133,21 @@ double jsonNumber(const std::string& value) {
     }
 }
 
+std::string jsonText(const std::string& value) {
+    std::string text;
+    for (std::size_t i = 1; i + 1 < value.size(); ++i) {
+        if (value[i] == '\\' && value[i + 1] == 'n') {
+            text += '\n';
+            ++i;
+        } else if (value[i] == '\\') {
+            text += value[++i];
+        } else {
+            text += value[i];
+        }
+    }
+    return text;
+}
+
 std::string pageAt(const BrowserRun& run, const std::string& capture) {
     return jsonMember(jsonMember(run.report, "captures"), capture);
 }

@@ -65,6 +65,8 @@ std::string jsonMember(const std::string& json, const std::string& key);
 // The values of a JSON array, each as its text.
 std::vector<std::string> jsonItems(const std::string& array);
 double jsonNumber(const std::string& value);
+// The text of a JSON string ("\"a\\nb\"" gives "a", a line feed and "b").
+std::string jsonText(const std::string& value);
 
 // What the report says of the page at one capture.
 std::string pageAt(const BrowserRun& run, const std::string& capture);
