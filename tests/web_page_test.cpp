@@ -161,10 +161,11 @@ NativeOutputs nativeOutputs(const CourseCase& course, const std::string& variati
             snapshotPicture(run, 8)};
 }
 
-// Every worked case in turn in one page: no links or card before the results; after them the card
-// below the picture and its two links, which stay when the run has ended (following one then
-// starts no new run), while the picture stays as it was; the next run takes them away. The card and
-// the GPX are those of the native program for the same keys, apart from the time.
+// Every worked case in turn in one page: no links or card before the first results; after them the
+// card below the picture and its two links, which stay when the run has ended (following one then
+// starts no new run), while the picture stays as it was, and into the next run, until its own
+// results replace them. The card and the GPX are those of the native program for the same keys,
+// apart from the time.
 TEST(WebPageTest, AfterTheResultsTheCardAndTheMarksAreThoseOfTheNativeProgram) {
     std::vector<Step> steps{{{}, "form"}};
     for (std::size_t i = 0; i < kCourseCases.size(); ++i) {
@@ -187,8 +188,10 @@ TEST(WebPageTest, AfterTheResultsTheCardAndTheMarksAreThoseOfTheNativeProgram) {
         SCOPED_TRACE(kCourseCases[i].name);
         const std::string n = std::to_string(i);
         const NativeOutputs native = nativeOutputs(kCourseCases[i]);
-        EXPECT_EQ(jsonMember(pageAt(browser, "confirmation-" + n), "links"), "[]") << "none before the results";
-        EXPECT_EQ(jsonMember(jsonMember(pageAt(browser, "confirmation-" + n), "card"), "shown"), "false");
+        if (i == 0) {
+            EXPECT_EQ(jsonMember(pageAt(browser, "confirmation-" + n), "links"), "[]") << "none before the results";
+            EXPECT_EQ(jsonMember(jsonMember(pageAt(browser, "confirmation-" + n), "card"), "shown"), "false");
+        }
         const std::string results = pageAt(browser, "results-" + n);
         EXPECT_EQ(jsonMember(results, "links"), kLinks);
         EXPECT_EQ(jsonMember(results, "pictureBox"), pictureBox) << "the picture stays where it was";
@@ -210,8 +213,9 @@ TEST(WebPageTest, AfterTheResultsTheCardAndTheMarksAreThoseOfTheNativeProgram) {
         EXPECT_EQ(jsonMember(pageAt(browser, "ended-" + n), "links"), kLinks) << "kept when the run has ended";
         EXPECT_EQ(jsonMember(pageAt(browser, "downloaded-" + n), "state"), "\"ended\"") << "the link started no run";
         EXPECT_EQ(browser.downloads.at("after-end-" + n), browser.downloads.at("marks-" + n));
-        EXPECT_EQ(jsonMember(pageAt(browser, "restarted-" + n), "links"), "[]") << "a new run has no old link";
-        EXPECT_EQ(jsonMember(jsonMember(pageAt(browser, "restarted-" + n), "card"), "shown"), "false");
+        const std::string restarted = pageAt(browser, "restarted-" + n);
+        EXPECT_EQ(jsonMember(restarted, "links"), kLinks) << "a new run keeps the results till its own";
+        EXPECT_EQ(jsonMember(jsonMember(restarted, "card"), "text"), jsonMember(jsonMember(results, "card"), "text"));
     }
 }
 
@@ -245,7 +249,7 @@ TEST(WebPageTest, TheVariationFieldAndAPhoneScreen) {
     const std::string phone = jsonMember(pageAt(browser, "phone"), "card");
     EXPECT_NE(jsonMember(phone, "text").find("Missweisung             12\u00B0 E"), std::string::npos) << phone;
     EXPECT_EQ(jsonMember(phone, "fitsWidth"), "true") << phone;
-    EXPECT_GE(std::stod(jsonMember(phone, "fontPx")), 10.0) << phone;
+    EXPECT_GE(std::stod(jsonMember(phone, "fontPx")), 14.0) << phone;
     EXPECT_EQ(jsonMember(phone, "belowPicture"), "true") << phone;
     EXPECT_EQ(jsonMember(pageAt(browser, "phone"), "links"), kLinks) << "the links stay in sight";
 }
@@ -274,7 +278,7 @@ NativeRelay nativeRelay(const std::filesystem::path& from, const std::filesystem
 // its GPX, each the native relay's of the run's marks file apart from the time, while the picture
 // and the run stay as they were. A text that is no number is named beside the field. After the
 // run's end (which leaves the run's last picture as ever) the field lays the new course again, as
-// the native relay does from the new marks file; a new run takes the field away.
+// the native relay does from the new marks file; after a reload it lays the pass kept.
 TEST(WebPageTest, TheRelayFieldLaysTheCourseAgainAsTheNativeRelayDoes) {
     const CourseCase& solent = kCourseCases[3];
     const std::string keys = wholeRunKeys(solent);
@@ -288,7 +292,7 @@ TEST(WebPageTest, TheRelayFieldLaysTheCourseAgainAsTheNativeRelayDoes) {
         {{{"relay", "abc"}}, "refused"},
         {{{"blur", ""}, {"type", "\n"}}, "ended"},
         {{{"relay", "265"}, {"download", "GPX:again-marks"}}, "again"},
-        {{{"blur", ""}, {"type", "\n"}}, "restarted"},
+        {{{"reload", ""}, {"relay", "245 1.2"}, {"download", "GPX:reloaded-marks"}}, "reloaded"},
     });
     const ScratchDirectory dir;
     const ProgramRun run =
@@ -296,6 +300,7 @@ TEST(WebPageTest, TheRelayFieldLaysTheCourseAgainAsTheNativeRelayDoes) {
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
     const NativeRelay relaid = nativeRelay(dir / "old.gpx", dir / "new.gpx", {"--course=245", "--length=1.2"});
     const NativeRelay again = nativeRelay(dir / "new.gpx", dir / "again.gpx", {"--course=265"});
+    const NativeRelay back = nativeRelay(dir / "again.gpx", dir / "back.gpx", {"--course=245", "--length=1.2"});
 
     EXPECT_EQ(jsonMember(jsonMember(pageAt(browser, "results"), "relay"), "shown"), "true");
     const std::string shown = jsonText(jsonMember(jsonMember(pageAt(browser, "relaid"), "card"), "text"));
@@ -315,10 +320,10 @@ TEST(WebPageTest, TheRelayFieldLaysTheCourseAgainAsTheNativeRelayDoes) {
     expectPicture(browser.canvases.at("ended"), nativeOutputs(solent, "1W").results, {});
     EXPECT_EQ(splitTime(browser.downloads.at("again-marks")).untimed, splitTime(again.marks).untimed);
     EXPECT_EQ(jsonMember(pageAt(browser, "again"), "state"), "\"ended\"") << "the field started no run";
-    EXPECT_EQ(jsonMember(jsonMember(pageAt(browser, "restarted"), "relay"), "shown"), "false");
+    EXPECT_EQ(splitTime(browser.downloads.at("reloaded-marks")).untimed, splitTime(back.marks).untimed);
 }
 
-// A mark beyond a pole: no links, no card, and the line beside the picture says why.
+// A mark beyond a pole: no links, no card, and the line beside the picture says why, into the next run.
 TEST(WebPageTest, AMarkBeyondAPoleGetsNoLinkButALineSayingWhy) {
     const BrowserRun browser = runInBrowser({
         {{{"type", "89\n0\n10\n0\n0\n120\nj\n"}}, "results"},
@@ -331,7 +336,7 @@ TEST(WebPageTest, AMarkBeyondAPoleGetsNoLinkButALineSayingWhy) {
     EXPECT_EQ(jsonMember(jsonMember(results, "card"), "shown"), "false");
     EXPECT_EQ(jsonMember(results, "downloadsText"),
               "\"Keine Karte: MARK1 liegt jenseits des Pols, auf 91\u00B0 Breite, keine GPX-Datei\"");
-    EXPECT_EQ(jsonMember(pageAt(browser, "restarted"), "downloadsText"), "\"\"");
+    EXPECT_EQ(jsonMember(pageAt(browser, "restarted"), "downloadsText"), jsonMember(results, "downloadsText"));
 }
 
 }  // namespace

@@ -69,11 +69,12 @@ function molvekanCardView(card, cardText) {
 
   function render(lines) {
     cardText.replaceChildren();
-    for (const halves of lines) {
+    lines.forEach(function (halves, n) {
       const line = document.createElement('span');
       line.textContent = halves.join('\n');
-      cardText.append(line, '\n');
-    }
+      if (n > 0) cardText.append('\n');
+      cardText.append(line);
+    });
   }
 
   function widest() { return Math.max.apply(null, text.split('\n').map(function (line) { return line.length; })); }
