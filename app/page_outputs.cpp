@@ -5,6 +5,7 @@
 
 #include "course/course_card.h"
 #include "course/gpx_document.h"
+#include "course/nmea_sentences.h"
 #include "course/recorded_pass.h"
 #include "course/variation.h"
 #include "platform/web/page_bridge.h"
@@ -18,6 +19,12 @@ std::optional<double> pageVariation() {
     return east;
 }
 
+void offerPassDownloads(const CourseMarks& marks, std::string_view card, std::chrono::sys_seconds now) {
+    page::offerDownload("Karte", kCardDownloadName, "text/plain;charset=utf-8", card);
+    page::offerDownload("GPX", kMarksDownloadName, "application/gpx+xml", gpxDocument(marks, now));
+    page::offerDownload("NMEA", kNmeaDownloadName, "text/plain;charset=us-ascii", nmeaSentences(marks));
+}
+
 void PageOutputs::passConfirmed(const CourseMarks& marks) {
     platform_.keepLastPicture();
     if (!marks.placed()) {
@@ -27,8 +34,7 @@ void PageOutputs::passConfirmed(const CourseMarks& marks) {
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     const std::string card = courseCard(marks, pageVariation(), now);
     page::showCard(card);
-    page::offerDownload("Karte", kCardDownloadName, "text/plain;charset=utf-8", card);
-    page::offerDownload("GPX", kMarksDownloadName, "application/gpx+xml", gpxDocument(marks, now));
+    offerPassDownloads(marks, card, now);
     page::offerRelay(recordedPass(marks));
 }
 

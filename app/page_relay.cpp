@@ -1,8 +1,8 @@
 // The page's relay: a new course and first leg typed into the page's "Kurs ändern" field, laid from
 // the pass whose results the page shows by the calculator's own computation, as the native relay
 // lays it from a marks file. The re-lay card goes below the picture in the card's place; the
-// downloads become the re-lay card, the new pass's card and its marks file; and the new pass is
-// the one the field lays again next.
+// downloads become the re-lay card and the new pass's card, marks file and NMEA sentences; and the
+// new pass is the one the field lays again next.
 #include <chrono>
 #include <string>
 
@@ -10,7 +10,6 @@
 #include "app/relay_command.h"
 #include "calculator/course_relay.h"
 #include "course/course_card.h"
-#include "course/gpx_document.h"
 #include "course/relay_card.h"
 #include "numbers/runtime_errors.h"
 #include "platform/web/page_bridge.h"
@@ -26,9 +25,7 @@ void showRelaid(const RelaidCourse& course) {
     page::showCard(card);
     page::clearDownloads();
     page::offerDownload("Verlegekarte", kRelayCardDownloadName, "text/plain;charset=utf-8", card);
-    page::offerDownload("Karte", kCardDownloadName, "text/plain;charset=utf-8",
-                        courseCard(course.relaid, variation, now));
-    page::offerDownload("GPX", kMarksDownloadName, "application/gpx+xml", gpxDocument(course.relaid, now));
+    offerPassDownloads(course.relaid, courseCard(course.relaid, variation, now), now);
     page::offerRelay(recordedPass(course.relaid));
 }
 

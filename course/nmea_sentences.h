@@ -12,6 +12,9 @@
 
 namespace molvekan {
 
+// The name the page offers the sentences under, as a file.
+inline constexpr std::string_view kNmeaDownloadName = "molvekan-marks.nmea";
+
 // The two hexadecimal digits for the bytes between "$" and "*".
 std::string nmeaChecksum(std::string_view body);
 

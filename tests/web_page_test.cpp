@@ -121,11 +121,12 @@ TEST(WebPageTest, EditingKeysAndTheBreakWorkAsOnAConsole) {
     EXPECT_NE(browser.report.find("\"ended\":{\"state\":\"ended\""), std::string::npos) << "any key ends the run";
 }
 
-// The two links a page with marks shows: beside the picture, in the window, served from memory.
+// The three links a page with marks shows: beside the picture, in the window, served from memory.
 const std::string kLinks =
     R"([{"text":"Karte","download":"molvekan-karte.txt","scheme":"blob:","overlapsPicture":false,)"
     R"("inWindow":true},{"text":"GPX","download":"molvekan-marks.gpx","scheme":"blob:",)"
-    R"("overlapsPicture":false,"inWindow":true}])";
+    R"("overlapsPicture":false,"inWindow":true},{"text":"NMEA","download":"molvekan-marks.nmea",)"
+    R"("scheme":"blob:","overlapsPicture":false,"inWindow":true}])";
 
 // A document with its time of writing cut out (the GPX <time>, the card's second line), and that time.
 struct TimedDocument {
@@ -141,31 +142,33 @@ TimedDocument splitTime(const std::string& document) {
             found[1].matched ? found[1].str() : found[2].str()};
 }
 
-// What the native program writes under MOLVEKAN_MARKS and MOLVEKAN_CARD for the case, and its
-// results snapshot.
+// What the native program writes under MOLVEKAN_MARKS, MOLVEKAN_CARD and MOLVEKAN_NMEA (a file)
+// for the case, and its results snapshot.
 struct NativeOutputs {
     std::string marks;
     std::string card;
+    std::string nmea;
     RgbImage results;
 };
 
 NativeOutputs nativeOutputs(const CourseCase& course, const std::string& variation = "") {
     const ScratchDirectory dir;
     std::map<std::string, std::string> environment{{"MOLVEKAN_MARKS", (dir / "marks.gpx").string()},
-                                                   {"MOLVEKAN_CARD", (dir / "card.txt").string()}};
+                                                   {"MOLVEKAN_CARD", (dir / "card.txt").string()},
+                                                   {"MOLVEKAN_NMEA", (dir / "marks.nmea").string()}};
     if (!variation.empty()) environment["MOLVEKAN_VARIATION"] = variation;
     const ProgramRun run = runProgramHeadless(wholeRunKeys(course), environment);
     EXPECT_EQ(run.standardError, "");
     EXPECT_EQ(run.snapshotTexts.size(), 8u);
     return {readFile(dir / "marks.gpx").value_or("no marks file"), readFile(dir / "card.txt").value_or("no card"),
-            snapshotPicture(run, 8)};
+            readFile(dir / "marks.nmea").value_or("no sentences"), snapshotPicture(run, 8)};
 }
 
 // Every worked case in turn in one page: no links or card before the first results; after them the
-// card below the picture and its two links, which stay when the run has ended (following one then
-// starts no new run), while the picture stays as it was, and into the next run, until its own
-// results replace them. The card and the GPX are those of the native program for the same keys,
-// apart from the time.
+// card below the picture and its three links, which stay when the run has ended (following one
+// then starts no new run), while the picture stays as it was, and into the next run, until its
+// own results replace them. The card, the GPX and the NMEA sentences are those of the native
+// program for the same keys, apart from the time.
 TEST(WebPageTest, AfterTheResultsTheCardAndTheMarksAreThoseOfTheNativeProgram) {
     std::vector<Step> steps{{{}, "form"}};
     for (std::size_t i = 0; i < kCourseCases.size(); ++i) {
@@ -173,8 +176,11 @@ TEST(WebPageTest, AfterTheResultsTheCardAndTheMarksAreThoseOfTheNativeProgram) {
         const std::string keys = wholeRunKeys(kCourseCases[i]);
         steps.push_back({{{"type", keys.substr(0, keys.size() - 3)}}, "confirmation-" + n});
         steps.push_back({{{"type", "j\n"}}, "results-" + n});
-        steps.push_back(
-            {{{"download", "Karte:card-" + n}, {"download", "GPX:marks-" + n}, {"type", "\n"}}, "ended-" + n});
+        steps.push_back({{{"download", "Karte:card-" + n},
+                          {"download", "GPX:marks-" + n},
+                          {"download", "NMEA:nmea-" + n},
+                          {"type", "\n"}},
+                         "ended-" + n});
         steps.push_back({{{"download", "GPX:after-end-" + n}}, "downloaded-" + n});
         steps.push_back({{{"type", "\n"}}, "restarted-" + n});
     }
@@ -207,6 +213,8 @@ TEST(WebPageTest, AfterTheResultsTheCardAndTheMarksAreThoseOfTheNativeProgram) {
             << "the card shown is the card downloaded";
         const TimedDocument marks = splitTime(browser.downloads.at("marks-" + n));
         EXPECT_EQ(marks.untimed, splitTime(native.marks).untimed);
+        EXPECT_EQ(browser.downloads.at("nmea-" + n), native.nmea);
+        EXPECT_EQ(jsonMember(jsonMember(browser.report, "nmea-" + n), "suggestedFilename"), "\"molvekan-marks.nmea\"");
         EXPECT_TRUE(before <= marks.time && marks.time <= after) << marks.time;
         EXPECT_EQ(card.time, marks.time.substr(0, 10) + " " + marks.time.substr(11, 8));
 
@@ -260,17 +268,27 @@ struct NativeRelay {
     std::string card;
     std::string marks;
     std::string passCard;
+    std::string nmea;
 };
 
 NativeRelay nativeRelay(const std::filesystem::path& from, const std::filesystem::path& to,
                         const std::vector<std::string>& entries) {
     RunOptions options;
-    options.arguments = {"relay",     "--from", from.string(),        "--marks",
-                         to.string(), "--card", to.string() + ".txt", "--variation=1W"};
+    options.arguments = {"relay",
+                         "--from",
+                         from.string(),
+                         "--marks",
+                         to.string(),
+                         "--card",
+                         to.string() + ".txt",
+                         "--nmea",
+                         to.string() + ".nmea",
+                         "--variation=1W"};
     options.arguments.insert(options.arguments.end(), entries.begin(), entries.end());
     const ProgramRun run = runProgramWith("", options);
     EXPECT_EQ(run.exitStatus, 0) << run.standardError;
-    return {run.standardOutput, readFile(to).value_or("no marks file"), readFile(to.string() + ".txt").value_or("")};
+    return {run.standardOutput, readFile(to).value_or("no marks file"), readFile(to.string() + ".txt").value_or(""),
+            readFile(to.string() + ".nmea").value_or("no sentences")};
 }
 
 // After the results, "Kurs ändern" lays the course again without a new run: the re-lay card in
@@ -287,7 +305,8 @@ TEST(WebPageTest, TheRelayFieldLaysTheCourseAgainAsTheNativeRelayDoes) {
         {{{"relay", "245 1.2"},
           {"download", "GPX:relaid-marks"},
           {"download", "Verlegekarte:relay-card"},
-          {"download", "Karte:relaid-card"}},
+          {"download", "Karte:relaid-card"},
+          {"download", "NMEA:relaid-nmea"}},
          "relaid"},
         {{{"relay", "abc"}}, "refused"},
         {{{"blur", ""}, {"type", "\n"}}, "ended"},
@@ -308,6 +327,7 @@ TEST(WebPageTest, TheRelayFieldLaysTheCourseAgainAsTheNativeRelayDoes) {
     EXPECT_EQ(browser.downloads.at("relay-card"), shown) << "the card shown is the one downloaded";
     EXPECT_EQ(splitTime(browser.downloads.at("relaid-marks")).untimed, splitTime(relaid.marks).untimed);
     EXPECT_EQ(splitTime(browser.downloads.at("relaid-card")).untimed, splitTime(relaid.passCard).untimed);
+    EXPECT_EQ(browser.downloads.at("relaid-nmea"), relaid.nmea);
     EXPECT_EQ(jsonMember(jsonMember(browser.report, "relay-card"), "suggestedFilename"), "\"molvekan-verlegen.txt\"");
     EXPECT_EQ(jsonMember(pageAt(browser, "relaid"), "state"), "\"waiting\"") << "the run waits on";
     EXPECT_EQ(browser.canvases.at("relaid"), browser.canvases.at("results")) << "the picture stays as it was";

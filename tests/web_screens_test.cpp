@@ -84,7 +84,7 @@ TEST_P(WebScreenTest, ShowsTheWholePictureLargeAndEveryTargetAndLineFits) {
     }
     EXPECT_EQ(jsonMember(pageAt(browser, "form"), "pictureBox"), jsonMember(results, "pictureBox"));
     expectTouchTargets(results);
-    EXPECT_EQ(jsonItems(jsonMember(results, "links")).size(), 2u) << "the card's and the marks' links";
+    EXPECT_EQ(jsonItems(jsonMember(results, "links")).size(), 3u) << "the card's, the marks' and the sentences' links";
 
     const std::string ended = pageAt(browser, "ended");
     EXPECT_EQ(jsonMember(ended, "state"), "\"ended\"");

@@ -15,10 +15,10 @@ Module.molvekanPage = (function () {
   'use strict';
   // The program gives the browser its turn when it has kept it this long (milliseconds).
   const TURN_MS = 50;
-  // The page line's width when it stands beside the picture, in CSS pixels; with the keypad, what
-  // the picture leaves, up to room for its five keys a row.
-  const SIDE_WIDTH = 200;
-  const KEYPAD_SIDE_WIDTH = 320;
+  // The page line's width when it stands beside the picture, in CSS pixels: what the picture
+  // leaves, at least the first and at most the second, room for the keypad's five keys a row.
+  const SIDE_LEAST = 200;
+  const SIDE_MOST = 320;
   const SETTINGS_KEY = 'molvekan.settings';
   const ENDED_MESSAGE = 'Programm beendet \u2013 \u201ENeuer Lauf\u201C oder Enter startet einen neuen Lauf';
   const FAILED_MESSAGE = 'Das Programm konnte nicht laufen \u2013 \u201ENeuer Lauf\u201C oder Enter versucht es neu';
@@ -119,10 +119,10 @@ Module.molvekanPage = (function () {
     placeLine('below', 0, 0, width);
     const lineHeight = pageLine.offsetHeight;
     const below = pictureWidth(width * ratio, Math.max(0, height - lineHeight) * ratio);
-    const beside = pictureWidth((width - SIDE_WIDTH) * ratio, height * ratio);
+    const beside = pictureWidth((width - SIDE_LEAST) * ratio, height * ratio);
     if (beside > below) {
       const pictureHeight = beside * 3 / 4;
-      const side = keypad.shown() ? Math.max(SIDE_WIDTH, Math.min(KEYPAD_SIDE_WIDTH, width - beside / ratio)) : SIDE_WIDTH;
+      const side = Math.max(SIDE_LEAST, Math.min(SIDE_MOST, width - beside / ratio));
       const left = Math.max(0, Math.floor((width * ratio - beside - side * ratio) / 2));
       const top = Math.floor((height * ratio - pictureHeight) / 2);
       placePicture(left, top, beside, ratio);
@@ -303,17 +303,15 @@ Module.molvekanPage = (function () {
     keyboardField.focus();
   }
 
+  const keypad = molvekanKeypad(document.getElementById('keypad'), function (name) {
+    unlockAudio();
+    typeNamedKey(name);
+  });
+
   // The keypad of a touch screen, while a run takes keys.
-  const keypad = (function () {
-    const view = molvekanKeypad(document.getElementById('keypad'), function (name) {
-      unlockAudio();
-      typeNamedKey(name);
-    });
-    return {
-      shown: function () { return !document.getElementById('keypad').hidden; },
-      show: function () { if (view.show(touchScreen && running)) layOut(); },
-    };
-  })();
+  function showKeypad() {
+    if (keypad.show(touchScreen && running)) layOut();
+  }
 
   // --- Leaving the page: while entries are typed and not yet confirmed, the browser asks first. ---
 
@@ -378,7 +376,7 @@ Module.molvekanPage = (function () {
     running = false;
     keys.length = 0;
     newRun.hidden = false;
-    keypad.show();
+    showKeypad();
     warnBeforeLeaving();
     if (touchScreen) keyboardField.blur();
     showMessage(text);
@@ -393,7 +391,7 @@ Module.molvekanPage = (function () {
     confirmedThisRun = false;
     results.keep();
     newRun.hidden = true;
-    keypad.show();
+    showKeypad();
     showMessage('');
     setState('busy');
     Module.ccall('main', 'number', ['number', 'number'], [0, 0], { async: true }).then(
