@@ -27,20 +27,35 @@ add_library(molvekan_web STATIC ${WEB_SOURCES} ${EMBEDDED_FONT})
 target_link_libraries(molvekan_web PUBLIC molvekan_platform molvekan_course molvekan_browser_keys)
 
 set(WEB_SHELL ${PROJECT_SOURCE_DIR}/platform/web/shell.html)
-# The page's scripts, each a --pre-js of its own: the canvas, the keyboard field, the keypad, the
-# card and the results below the picture first, which the page's own script (page.js) puts together.
+# The page's scripts, each a --pre-js of its own: what the browser keeps, the canvas, the keyboard
+# field, the keypad, the card and the results below the picture first, which the page's own script
+# (page.js) puts together.
 set(WEB_SCRIPTS "")
-foreach(script page_picture page_field page_keypad page_card page_results page)
+foreach(script page_storage page_picture page_field page_keypad page_card page_results page)
   list(APPEND WEB_SCRIPTS ${PROJECT_SOURCE_DIR}/platform/web/${script}.js)
 endforeach()
 target_link_libraries(molvekan PRIVATE molvekan_web)
 # The page's own wiring, its outputs (the card below the picture and the downloads) and its relay
 # (the "Kurs ändern" field) in place of the native relay command.
 target_sources(molvekan PRIVATE app/page_wiring.cpp app/page_outputs.cpp app/page_relay.cpp)
+# Asyncify (the key wait) leaves the functions that never wait for a key as they are, which keeps
+# the page small: those of the numbers and the course, and some of the system libraries.
+set(ASYNCIFY_REMOVE_LIST ${CMAKE_BINARY_DIR}/asyncify_remove.txt)
+add_custom_command(
+  OUTPUT ${ASYNCIFY_REMOVE_LIST}
+  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/asyncify_remove_list.py ${CMAKE_NM} ${ASYNCIFY_REMOVE_LIST}
+          $<TARGET_FILE:molvekan_numbers> $<TARGET_FILE:molvekan_course>
+  DEPENDS molvekan_numbers molvekan_course ${PROJECT_SOURCE_DIR}/tools/asyncify_remove_list.py
+  COMMENT "Listing the functions that never wait for a key")
+add_custom_target(molvekan_asyncify_list DEPENDS ${ASYNCIFY_REMOVE_LIST})
+add_dependencies(molvekan molvekan_asyncify_list)
 set_target_properties(molvekan PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
-                                          LINK_DEPENDS "${WEB_SHELL};${WEB_SCRIPTS};${GEODESIC_SCRIPT}")
+                      LINK_DEPENDS "${WEB_SHELL};${WEB_SCRIPTS};${GEODESIC_SCRIPT};${ASYNCIFY_REMOVE_LIST}"
+                      RULE_LAUNCH_LINK "${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/quiet_link.py")
 target_link_options(molvekan PRIVATE
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=@${ASYNCIFY_REMOVE_LIST}"
+  # The smaller of Emscripten's allocators: the program allocates little.
+  -sMALLOC=emmalloc
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0 -sINVOKE_RUN=0
   # Debian's emscripten 3.1.6 cannot call its HTML minifier; the page is small without it.
   -sMINIFY_HTML=0
@@ -51,6 +66,12 @@ target_link_options(molvekan PRIVATE
 foreach(script ${WEB_SCRIPTS})
   target_link_options(molvekan PRIVATE "SHELL:--pre-js ${script}")
 endforeach()
+# Each build says how large the page is; above what a phone on a slow line should have to load, as
+# a warning (make test's builds show their warnings; a test holds the page to it).
+set(PAGE_MOST_BYTES 400000)
+add_custom_command(TARGET molvekan POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DPAGE=$<TARGET_FILE:molvekan> -DMOST=${PAGE_MOST_BYTES} -P ${PROJECT_SOURCE_DIR}/cmake/page_size.cmake
+  VERBATIM)
 
 add_subdirectory(tests/cross_build)
 

@@ -29,11 +29,12 @@
 namespace molvekan::testing {
 namespace {
 
-// One file to copy: the program inlined as data, no script, style or picture fetched from elsewhere.
-TEST(WebPageTest, IsOneSelfContainedFileOfAtMostOneMegabyte) {
+// One file to copy: the program inlined as data, no script, style or picture fetched from elsewhere,
+// at most 400 KB as written, for a phone on a slow line.
+TEST(WebPageTest, IsOneSelfContainedFileOfAtMost400KB) {
     const std::optional<std::string> page = readFile(webPage());
     ASSERT_TRUE(page.has_value()) << webPage() << " is missing: build it first (make web)";
-    EXPECT_LE(page->size(), 1024u * 1024u);
+    EXPECT_LE(page->size(), 400'000u);
     EXPECT_NE(page->find("<title>molvekan</title>"), std::string::npos);
     EXPECT_NE(page->find("data:application/octet-stream;base64,"), std::string::npos) << "the program inside";
     for (const char* reference : {"src=", "href=", "@import", "url("}) {

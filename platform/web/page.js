@@ -51,25 +51,13 @@ Module.molvekanPage = (function () {
 
   // --- The settings: daylight colours, and whole pixels always. ---
 
+  const savedSettings = molvekanStoredValue(SETTINGS_KEY, 'settings');
   const settings = loadSettings();
   const picture = molvekanCanvasPicture(canvas, function () { return settings.daylight; });
 
   function loadSettings() {
-    try {
-      const saved = JSON.parse(window.localStorage.getItem(SETTINGS_KEY) || '{}');
-      return { daylight: saved.daylight === true, wholeScale: saved.wholeScale === true };
-    } catch (error) {
-      return { daylight: false, wholeScale: false };
-    }
-  }
-
-  // Without storage (a browser that refuses it to the page) a setting lasts as long as the page.
-  function saveSettings() {
-    try {
-      window.localStorage.setItem(SETTINGS_KEY, JSON.stringify(settings));
-    } catch (error) {
-      console.warn('molvekan: the settings cannot be kept', error);
-    }
+    const saved = savedSettings.load() || {};
+    return { daylight: saved.daylight === true, wholeScale: saved.wholeScale === true };
   }
 
   function showSettings() {
@@ -79,7 +67,7 @@ Module.molvekanPage = (function () {
 
   function toggleSetting(name) {
     settings[name] = !settings[name];
-    saveSettings();
+    savedSettings.save(settings);
     showSettings();
     if (name === 'daylight') picture.repaint(); else layOut();
   }

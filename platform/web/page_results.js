@@ -2,16 +2,15 @@
 // links beside the picture and served from memory, the line that stands in their place (a mark
 // beyond a pole), and the "Kurs ändern" field that lays the pass shown again. They stay until
 // results of a later pass replace them, also across a new run, and are kept in the browser's
-// storage, so that a reload shows them again; results from before the run now going are shown
-// with the time they were made. Without storage (a browser that refuses it to the page) they last
-// as long as the page.
+// storage (page_storage.js), so that a reload shows them again; results from before the run now
+// going are shown with the time they were made.
 //
 // `page`: layOut() after a change of what is shown; arrived(), once for new results; layAgain(pass,
 // course, length), which lays the pass again with the field's texts (the program answers through
 // the calls below).
 function molvekanResults(page) {
   'use strict';
-  const KEY = 'molvekan.results';
+  const kept = molvekanStoredValue('molvekan.results', 'results');
 
   const downloads = document.getElementById('downloads');
   const keptNote = document.getElementById('kept-note');
@@ -36,29 +35,14 @@ function molvekanResults(page) {
            isText(file.mediaType) && isText(file.content);
   }
 
-  // Results as this page writes them, else nothing of what the storage holds.
-  function valid(kept) {
-    return kept !== null && typeof kept === 'object' && isText(kept.time) && isText(kept.card) && isText(kept.note) &&
-           Array.isArray(kept.downloads) && kept.downloads.every(isFile) &&
-           (kept.pass === null || (Array.isArray(kept.pass) && kept.pass.length === 6 && kept.pass.every(Number.isFinite)));
+  // Whether what the storage held is results as this page writes them.
+  function valid(results) {
+    return results !== null && typeof results === 'object' && isText(results.time) && isText(results.card) &&
+           isText(results.note) && Array.isArray(results.downloads) && results.downloads.every(isFile) &&
+           (results.pass === null ||
+            (Array.isArray(results.pass) && results.pass.length === 6 && results.pass.every(Number.isFinite)));
   }
 
-  function save() {
-    try {
-      window.localStorage.setItem(KEY, JSON.stringify(shown));
-    } catch (error) {
-      console.warn('molvekan: the results cannot be kept', error);
-    }
-  }
-
-  function load() {
-    try {
-      const kept = JSON.parse(window.localStorage.getItem(KEY));
-      return valid(kept) ? kept : null;
-    } catch (error) {
-      return null;
-    }
-  }
 
   // --- What is shown. ---
 
@@ -120,7 +104,7 @@ function molvekanResults(page) {
   }
 
   function changed() {
-    save();
+    kept.save(shown);
     showAll();
   }
 
@@ -135,9 +119,9 @@ function molvekanResults(page) {
   return {
     // The results kept from before the page was loaded, if any.
     restore: function () {
-      const kept = load();
-      if (kept === null) return;
-      shown = kept;
+      const results = kept.load();
+      if (!valid(results)) return;
+      shown = results;
       fromBefore = true;
       showAll();
     },
