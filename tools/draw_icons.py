@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """Draws the program's icon: the course sketch of the form, blue on black, cropped square.
 
+The blue is the sketch's colour in the daylight palette, light enough against the black for a
+contrast ratio of 6:1 (the standard palette's darker blue has 1.6:1, too little to see the
+drawing on a home screen or in a menu).
+
 Writes data/icons/molvekan.svg (the scalable icon) and data/icons/molvekan-N.png for each size
 below. Each PNG is rendered (with rsvg-convert, Debian's librsvg2-bin) from a copy of the SVG
 whose stroke is a whole number of pixels wide and whose two upright legs sit on that size's
@@ -13,7 +17,8 @@ import tempfile
 
 # The sketch in the picture's own coordinates: start, mark 1, mark 2, mark 3.
 COURSE = [(200, 400), (200, 50), (50, 150), (50, 300)]
-BLUE = "#0000AA"  # colour 1 of the palette, the sketch's colour on the form
+BLUE = "#6080FF"  # colour 1 of the daylight palette, the sketch's colour on the form
+BLACK = "#000000"  # colour 0, the form's background
 SIDE = 400.0  # the square crop around the sketch, in picture units
 STROKE = 20.0  # the scalable icon's line width, in picture units
 SIZES = [16, 32, 48, 64, 128, 192, 256, 512]
@@ -23,7 +28,7 @@ def svg(left, top, stroke):
     points = " ".join(f"{x},{y}" for x, y in COURSE)
     return f"""<?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="{left:g} {top:g} {SIDE:g} {SIDE:g}">
-  <rect x="{left:g}" y="{top:g}" width="{SIDE:g}" height="{SIDE:g}" fill="#000000"/>
+  <rect x="{left:g}" y="{top:g}" width="{SIDE:g}" height="{SIDE:g}" fill="{BLACK}"/>
   <polygon points="{points}" fill="none" stroke="{BLUE}" stroke-width="{stroke:g}" stroke-linejoin="round"/>
 </svg>
 """
