@@ -29,18 +29,19 @@ endforeach()
 # The web page of `make web`, where it has been built (`make install` builds it first).
 install(FILES ${MOLVEKAN_WEB_BUILD_DIR}/molvekan.html DESTINATION share/molvekan OPTIONAL)
 
-# The licence as the copyright file that Debian systems look for, in their machine-readable form.
+# The copyright file that Debian systems look for, in their machine-readable form
+# (data/copyright.in): molvekan's licence from LICENSE, and the parts the page carries with theirs,
+# the geodesic package at the version the page's build pins.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE MOLVEKAN_LICENSE_TEXT)
 string(REGEX REPLACE "^MIT License\n\n([^\n]*)\n\n" "" MOLVEKAN_LICENSE_TERMS "${MOLVEKAN_LICENSE_TEXT}")
 string(REGEX REPLACE "\n+$" "" MOLVEKAN_LICENSE_TERMS "${MOLVEKAN_LICENSE_TERMS}")
 string(REGEX REPLACE "\n\n" "\n.\n" MOLVEKAN_LICENSE_TERMS "${MOLVEKAN_LICENSE_TERMS}")
 string(REGEX REPLACE "\n" "\n " MOLVEKAN_LICENSE_TERMS "${MOLVEKAN_LICENSE_TERMS}")
-file(WRITE ${CMAKE_BINARY_DIR}/copyright
-     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
-     "Upstream-Name: molvekan\n\n"
-     "Files: *\n"
-     "Copyright: 2026 the molvekan developers\n"
-     "License: Expat\n ${MOLVEKAN_LICENSE_TERMS}\n")
+file(READ ${PROJECT_SOURCE_DIR}/tools/web_packages/package.json MOLVEKAN_WEB_PACKAGES)
+string(JSON GEODESIC_VERSION GET "${MOLVEKAN_WEB_PACKAGES}" dependencies geographiclib-geodesic)
+configure_file(${PROJECT_SOURCE_DIR}/data/copyright.in ${CMAKE_BINARY_DIR}/copyright @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE
+                                                                ${PROJECT_SOURCE_DIR}/tools/web_packages/package.json)
 install(FILES README.md ${CMAKE_BINARY_DIR}/copyright DESTINATION ${MOLVEKAN_DOC_DIR})
 
 # The changelog, whose newest entry must be this version's.

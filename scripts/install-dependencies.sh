@@ -16,12 +16,14 @@ web_packages=(cmake make console-data emscripten nodejs node-acorn python3 npm)
 # window's tests run their own X server (xvfb), type (xdotool), set the keyboard up (xset and
 # xmodmap of x11-xserver-utils), take and compare pictures (imagemagick) and close the window (libx11-dev).
 # The install and the package are checked with mandoc, desktop-file-validate (desktop-file-utils),
-# lintian and dpkg-dev. The marks' outputs are read back by gpsbabel, xmllint, GeodSolve
-# (geographiclib-tools) and pynmea2 (python3-nmea2); socat makes the serial line they are sent through.
+# lintian, dpkg-dev and python-debian (python3-debian, which reads the copyright file). The marks'
+# outputs are read back by gpsbabel, xmllint, GeodSolve (geographiclib-tools) and pynmea2
+# (python3-nmea2); socat makes the serial line they are sent through.
 # The sources' format is checked with clang-format-14.
 test_packages=("${run_packages[@]}" "${web_packages[@]}" googletest libgtest-dev tmux gpsbabel libxml2-utils clang
                clang-format-14 libclang-rt-14-dev chromium npm xvfb xdotool x11-xserver-utils imagemagick libx11-dev
-               mandoc desktop-file-utils lintian dpkg-dev geographiclib-tools python3-nmea2 socat)
+               mandoc desktop-file-utils lintian dpkg-dev python3-debian geographiclib-tools
+               python3-nmea2 socat)
 bench_packages=("${test_packages[@]}" libbenchmark-dev dialog)
 package_packages=("${run_packages[@]}" "${web_packages[@]}" dpkg-dev)
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package, as a user gets it: `make package` builds it, lintian finds no error in it,
+# The Debian package, as a user gets it: `make package` builds it, lintian finds no error and no
+# warning in it, its copyright file names every part with its licence (copyright_check.py),
 # dpkg installs it, the installed program runs the first worked example and its manual page is
 # there, and `dpkg -r` takes every file of it away again. It installs system-wide, so it runs only
 # as root, never while another molvekan package is installed, and removes the package however it
@@ -36,7 +37,11 @@ deb=$(ls "$source_dir"/build-package/molvekan_*_amd64.deb 2>/dev/null | head -1)
 
 lintian --tag-display-limit 0 "$deb" > "$scratch/lintian.log" 2>/dev/null
 cat "$scratch/lintian.log"
-! grep -q '^E: ' "$scratch/lintian.log" || fail "lintian reports errors"
+! grep -q '^[EW]: ' "$scratch/lintian.log" || fail "lintian reports errors or warnings"
+dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$scratch" ./usr/share/doc/molvekan/copyright ||
+    fail "the package has no copyright file"
+/usr/bin/python3 "$source_dir/tests/package/copyright_check.py" "$scratch/usr/share/doc/molvekan/copyright" ||
+    fail "the package's copyright file is incomplete"
 
 fields=$(dpkg-deb -f "$deb" Depends Recommends)
 for needed in console-data libpng16-16 zlib1g libxml2; do
@@ -80,4 +85,4 @@ done < "$scratch/files"
 for folder in /usr/lib/molvekan /usr/share/molvekan /usr/share/doc/molvekan; do
     [ ! -e "$folder" ] || fail "dpkg -r left $folder behind"
 done
-echo "package test: $(basename "$deb") built, lint-free of errors, installed, run and removed"
+echo "package test: $(basename "$deb") built, lintian-clean, copyright whole, installed, run and removed"
