@@ -25,7 +25,7 @@ PAGE_PARTS = [
     ("Emscripten's runtime", "Expat or NCSA"),
     ("musl libc", "Expat"),
     ("libc++", "Apache-2.0 with LLVM exception"),
-    ("dlmalloc", "public-domain"),
+    ("emmalloc", "Expat or NCSA"),
 ]
 PROGRAM_LIBRARIES = [
     ("GeographicLib (libgeographiclib23, Expat)"),
