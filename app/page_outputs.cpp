@@ -7,6 +7,7 @@
 #include "course/gpx_document.h"
 #include "course/nmea_sentences.h"
 #include "course/recorded_pass.h"
+#include "course/start_line_fields.h"
 #include "course/variation.h"
 #include "platform/web/page_bridge.h"
 
@@ -19,14 +20,23 @@ std::optional<double> pageVariation() {
     return east;
 }
 
+std::optional<StartLineSettings> pageStartLine() {
+    const std::array<std::string, 4> texts = page::startLineFields();
+    const FieldsLine fields = startLineFromFields({texts[0], texts[1], texts[2], texts[3]});
+    page::noteStartLine(fields.note);
+    return fields.line;
+}
+
 void offerPassDownloads(const CourseMarks& marks, std::string_view card, std::chrono::sys_seconds now) {
     page::offerDownload("Karte", kCardDownloadName, "text/plain;charset=utf-8", card);
     page::offerDownload("GPX", kMarksDownloadName, "application/gpx+xml", gpxDocument(marks, now));
     page::offerDownload("NMEA", kNmeaDownloadName, "text/plain;charset=us-ascii", nmeaSentences(marks));
 }
 
-void PageOutputs::passConfirmed(const CourseMarks& marks) {
+void PageOutputs::passConfirmed(const CourseMarks& pass) {
     platform_.keepLastPicture();
+    const std::optional<StartLineSettings> line = pageStartLine();
+    const CourseMarks marks = line ? withStartLine(pass, *line) : pass;
     if (!marks.placed()) {
         page::noteWithheldDownload(withheldCardLine(marks) + ", keine GPX-Datei");
         return;

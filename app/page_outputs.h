@@ -1,8 +1,9 @@
 // The course outputs of the page: the confirmed pass's mark-laying card below the picture, the card
 // and the marks as GPX and as NMEA sentences offered for download beside it, and the pass offered
-// to be laid again; a mark beyond a pole gets a line saying why instead. The card is worked with the variation in the
-// page's field at that moment; a text there that is no variation is named beside the field, and
-// the card then has true bearings only. From the results on, the run's last picture stays.
+// to be laid again; a mark beyond a pole gets a line saying why instead. The card is worked with
+// the variation in the page's field at that moment, and the start line its fields ask for; a text
+// there that is no variation, or fields that give no line, are named beside them, and the card
+// then has true bearings only, or no line. From the results on, the run's last picture stays.
 #pragma once
 
 #include <chrono>
@@ -17,6 +18,10 @@ namespace molvekan {
 // The variation in the page's field; nothing for an empty field or a text that is no variation,
 // which the note beside the field then names.
 std::optional<double> pageVariation();
+
+// The start line the page's fields ask for; nothing when they ask for none or give none, which the
+// note beside them then says.
+std::optional<StartLineSettings> pageStartLine();
 
 // Offers a placed pass's card (its text made already) and its marks as GPX and NMEA for download.
 void offerPassDownloads(const CourseMarks& marks, std::string_view card, std::chrono::sys_seconds now);

@@ -52,14 +52,16 @@ int runRelay(const RelayRequest&) { return kUsageErrorStatus; }
 
 }  // namespace molvekan
 
-// Called by the page's script with the pass it was offered (each Single as a double) and the
-// field's texts; exported by the link options.
+// Called by the page's script with the pass it was offered (each Single as a double, then its start
+// line as five numbers, all 0 for none) and the field's texts; exported by the link options.
 extern "C" void molvekan_relay(double latitudeDegrees, double latitudeMinutes, double longitudeDegrees,
-                               double longitudeMinutes, double course, double legLength, const char* newCourse,
+                               double longitudeMinutes, double course, double legLength, double boats,
+                               double boatLength, double factor, double lineMetres, double bias, const char* newCourse,
                                const char* newLength) {
     const molvekan::RecordedPass pass{{static_cast<float>(latitudeDegrees), static_cast<float>(latitudeMinutes),
                                        static_cast<float>(longitudeDegrees), static_cast<float>(longitudeMinutes)},
                                       static_cast<float>(course),
-                                      static_cast<float>(legLength)};
+                                      static_cast<float>(legLength),
+                                      molvekan::lineFromNumbers({boats, boatLength, factor, lineMetres, bias})};
     molvekan::relayOnThePage(pass, newCourse, newLength);
 }

@@ -19,6 +19,13 @@ struct RecordedPass {
     std::optional<StartLineSettings> line = std::nullopt;
 };
 
+// A start line's settings as five numbers, for a page that keeps a pass as numbers: the boats,
+// their length and the factor (each 0 for a length given), the line's metres (0 for a fleet) and
+// the bias; all 0 for no line.
+std::array<double, 5> lineNumbers(const std::optional<StartLineSettings>& line);
+// The settings back: nothing for no line, or for numbers that no settings in their ranges give.
+std::optional<StartLineSettings> lineFromNumbers(const std::array<double, 5>& numbers);
+
 // The entries the marks were computed from; each value is a Single held in a double, so none is lost.
 RecordedPass recordedPass(const CourseMarks& marks);
 

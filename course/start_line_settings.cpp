@@ -1,5 +1,7 @@
 #include "course/start_line_settings.h"
 
+#include <cmath>
+
 #include "course/decimal_text.h"
 
 namespace molvekan {
@@ -11,8 +13,13 @@ constexpr double kSmallestFactor = 0.5;
 constexpr double kLargestFactor = 3;
 constexpr double kLargestBias = 45;
 
-std::optional<double> within(std::optional<double> value, double lowest, double highest) {
-    if (!value || *value < lowest || *value > highest) return std::nullopt;
+bool boatsInRange(double boats) { return boats >= 1 && boats <= kMostBoats && std::floor(boats) == boats; }
+bool metresInRange(double metres) { return metres > 0 && metres <= kLongestLine; }
+bool factorInRange(double factor) { return factor >= kSmallestFactor && factor <= kLargestFactor; }
+bool biasInRange(double bias) { return bias >= -kLargestBias && bias <= kLargestBias; }
+
+std::optional<double> taken(std::optional<double> value, bool (*inRange)(double)) {
+    if (!value || !inRange(*value)) return std::nullopt;
     return value;
 }
 
@@ -26,23 +33,22 @@ double StartLineSettings::metres() const {
 
 std::optional<int> parseBoats(std::string_view text) {
     if (text.find('.') != std::string_view::npos) return std::nullopt;
-    const auto boats = within(plainDecimal(text), 1, kMostBoats);
+    const auto boats = taken(plainDecimal(text), boatsInRange);
     if (!boats) return std::nullopt;
     return static_cast<int>(*boats);
 }
 
-std::optional<double> parseLineMetres(std::string_view text) {
-    const auto metres = within(plainDecimal(text), 0, kLongestLine);
-    if (!metres || *metres == 0) return std::nullopt;
-    return metres;
-}
+std::optional<double> parseLineMetres(std::string_view text) { return taken(plainDecimal(text), metresInRange); }
 
-std::optional<double> parseLineFactor(std::string_view text) {
-    return within(plainDecimal(text), kSmallestFactor, kLargestFactor);
-}
+std::optional<double> parseLineFactor(std::string_view text) { return taken(plainDecimal(text), factorInRange); }
 
-std::optional<double> parseLineBias(std::string_view text) {
-    return within(signedDecimal(text), -kLargestBias, kLargestBias);
+std::optional<double> parseLineBias(std::string_view text) { return taken(signedDecimal(text), biasInRange); }
+
+bool withinRanges(const StartLineSettings& settings) {
+    if (!biasInRange(settings.bias)) return false;
+    if (const auto* given = std::get_if<double>(&settings.length)) return metresInRange(*given);
+    const FleetLine& fleet = std::get<FleetLine>(settings.length);
+    return boatsInRange(fleet.boats) && metresInRange(fleet.boatLength) && factorInRange(fleet.factor);
 }
 
 std::string fleetLengthText(const StartLineSettings& settings) {

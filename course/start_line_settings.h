@@ -39,6 +39,9 @@ std::optional<double> parseLineMetres(std::string_view text);
 std::optional<double> parseLineFactor(std::string_view text);
 std::optional<double> parseLineBias(std::string_view text);
 
+// Every value of the settings lies in its range (as the parsers take them).
+bool withinRanges(const StartLineSettings& settings);
+
 // How the length was found, for the card: "20 Boote × 4.2 m × 1.5"; empty for a length given.
 std::string fleetLengthText(const StartLineSettings& settings);
 

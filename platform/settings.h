@@ -1,8 +1,8 @@
 // The program's settings for one run: which display, which font, how the picture is scaled and
 // coloured, where the snapshots and the outputs of a confirmed pass go, the variation the card is
-// worked with, and the start line laid with the marks. Each is unset unless the command line or the environment gave
-// it; the native build reads both (platform/command_line.h), the web page has none of its own (it asks for the
-// variation in a field on the page).
+// worked with, and the start line laid with the marks. Each is unset unless the command line or
+// the environment gave it; the native build reads both (platform/command_line.h), the web page has
+// none of its own (it asks for the variation and the start line in fields on the page).
 #pragma once
 
 #include <array>

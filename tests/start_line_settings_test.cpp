@@ -25,6 +25,13 @@ TEST(StartLineSettingsTest, EachValueIsTakenWithinItsRangeAndRefusedBeyondIt) {
     for (const char* bias : {"-45", "-2.5", "0", "+5", "45"}) EXPECT_TRUE(parseLineBias(bias).has_value()) << bias;
     for (const char* bias : {"-45.01", "46", "5W", "", "- 5"}) EXPECT_FALSE(parseLineBias(bias).has_value()) << bias;
     EXPECT_EQ(parseLineBias("-2.5"), -2.5);
+
+    EXPECT_TRUE(withinRanges({FleetLine{500, 5000, 3}, -45}));
+    EXPECT_TRUE(withinRanges({0.01, 45}));
+    EXPECT_FALSE(withinRanges({FleetLine{0, 4.2, 1.5}, 0}));
+    EXPECT_FALSE(withinRanges({FleetLine{20, 4.2, 0.25}, 0}));
+    EXPECT_FALSE(withinRanges({0.0, 0}));
+    EXPECT_FALSE(withinRanges({150.0, -45.5}));
 }
 
 TEST(StartLineSettingsTest, TheFleetGivesBoatsTimesBoatLengthTimesFactor) {

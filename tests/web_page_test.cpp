@@ -152,11 +152,12 @@ struct NativeOutputs {
     RgbImage results;
 };
 
-NativeOutputs nativeOutputs(const CourseCase& course, const std::string& variation = "") {
+NativeOutputs nativeOutputs(const CourseCase& course, const std::string& variation = "",
+                            std::map<std::string, std::string> environment = {}) {
     const ScratchDirectory dir;
-    std::map<std::string, std::string> environment{{"MOLVEKAN_MARKS", (dir / "marks.gpx").string()},
-                                                   {"MOLVEKAN_CARD", (dir / "card.txt").string()},
-                                                   {"MOLVEKAN_NMEA", (dir / "marks.nmea").string()}};
+    environment.insert({{"MOLVEKAN_MARKS", (dir / "marks.gpx").string()},
+                        {"MOLVEKAN_CARD", (dir / "card.txt").string()},
+                        {"MOLVEKAN_NMEA", (dir / "marks.nmea").string()}});
     if (!variation.empty()) environment["MOLVEKAN_VARIATION"] = variation;
     const ProgramRun run = runProgramHeadless(wholeRunKeys(course), environment);
     EXPECT_EQ(run.standardError, "");
@@ -358,6 +359,67 @@ TEST(WebPageTest, AMarkBeyondAPoleGetsNoLinkButALineSayingWhy) {
     EXPECT_EQ(jsonMember(results, "downloadsText"),
               "\"Keine Karte: MARK1 liegt jenseits des Pols, auf 91\u00B0 Breite, keine GPX-Datei\"");
     EXPECT_EQ(jsonMember(pageAt(browser, "restarted"), "downloadsText"), jsonMember(results, "downloadsText"));
+}
+
+// The start line's fields give the card, the marks file and the sentences the native program makes
+// with the same line; "Kurs ändern" lays the line again square to the new course as the native
+// relay does from the marks file, also for the pass kept across a reload. Fields that give no line
+// are named beside them, and the card then has none; the fields keep their texts from run to run.
+TEST(WebPageTest, TheStartLineFieldsGiveTheNativeCardAndTheRelayLaysTheLineAgain) {
+    const CourseCase& solent = kCourseCases[3];
+    const std::string keys = wholeRunKeys(solent);
+    const std::string entries = keys.substr(0, keys.size() - 1);
+    const BrowserRun browser = runInBrowser({
+        {{{"fill", "line-boats=20"},
+          {"fill", "line-boat-length=4.2"},
+          {"fill", "line-bias=5"},
+          {"variation", "1W\n"},
+          {"type", entries}},
+         "fleet"},
+        {{{"download", "Karte:fleet-card"},
+          {"download", "GPX:fleet-marks"},
+          {"download", "NMEA:fleet-nmea"},
+          {"relay", "245 1.2"},
+          {"download", "Verlegekarte:fleet-relay"},
+          {"download", "GPX:fleet-relaid"}},
+         "relaid"},
+        {{{"blur", ""}, {"type", "\n\n"}, {"fill", "line-metres=150"}, {"type", entries}}, "both"},
+        {{{"download", "Karte:both-card"},
+          {"type", "\n\n"},
+          {"fill", "line-boats="},
+          {"fill", "line-bias=-7.5"},
+          {"type", entries}},
+         "given"},
+        {{{"download", "Karte:given-card"}}, "given-card"},
+        {{{"reload", ""}, {"variation", "1W"}, {"relay", "245"}, {"download", "Verlegekarte:reloaded-relay"}},
+         "reloaded"},
+    });
+    const NativeOutputs fleet = nativeOutputs(
+        solent, "1W", {{"MOLVEKAN_FLEET", "20"}, {"MOLVEKAN_BOAT_LENGTH", "4.2"}, {"MOLVEKAN_LINE_BIAS", "5"}});
+    EXPECT_NE(fleet.card.find("20 Boote \u00D7 4.2 m \u00D7 1.5"), std::string::npos) << fleet.card;
+    EXPECT_EQ(splitTime(browser.downloads.at("fleet-card")).untimed, splitTime(fleet.card).untimed);
+    EXPECT_EQ(splitTime(browser.downloads.at("fleet-marks")).untimed, splitTime(fleet.marks).untimed);
+    EXPECT_EQ(browser.downloads.at("fleet-nmea"), fleet.nmea);
+    EXPECT_EQ(jsonMember(pageAt(browser, "fleet"), "lineNote"), "\"\"");
+
+    const ScratchDirectory dir;
+    writeFile(dir / "fleet.gpx", fleet.marks);
+    const NativeRelay relaid = nativeRelay(dir / "fleet.gpx", dir / "relaid.gpx", {"--course=245", "--length=1.2"});
+    EXPECT_NE(relaid.card.find("\n  PIN "), std::string::npos) << relaid.card;
+    EXPECT_EQ(splitTime(browser.downloads.at("fleet-relay")).untimed, splitTime(relaid.card).untimed);
+    EXPECT_EQ(splitTime(browser.downloads.at("fleet-relaid")).untimed, splitTime(relaid.marks).untimed);
+
+    EXPECT_EQ(jsonMember(pageAt(browser, "both"), "lineNote"), "\"Boote oder Linie, nicht beides\"");
+    EXPECT_EQ(splitTime(browser.downloads.at("both-card")).untimed,
+              splitTime(nativeOutputs(solent, "1W").card).untimed);
+    const NativeOutputs given = nativeOutputs(solent, "1W", {{"MOLVEKAN_LINE", "150"}, {"MOLVEKAN_LINE_BIAS", "-7.5"}});
+    EXPECT_EQ(splitTime(browser.downloads.at("given-card")).untimed, splitTime(given.card).untimed);
+    EXPECT_EQ(jsonMember(pageAt(browser, "given"), "lineNote"), "\"\"");
+    writeFile(dir / "given.gpx", given.marks);
+    const NativeRelay reloaded = nativeRelay(dir / "given.gpx", dir / "reloaded.gpx", {"--course=245"});
+    EXPECT_NE(reloaded.card.find("150 m (vorgegeben)"), std::string::npos) << reloaded.card;
+    EXPECT_EQ(splitTime(browser.downloads.at("reloaded-relay")).untimed, splitTime(reloaded.card).untimed)
+        << "the pass kept across a reload keeps its line";
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // the page's keypad on a touch screen (page_keypad.js) queued in order for the program's key wait;
 // the tone through Web Audio; the page's settings (daylight colours, whole pixels always), kept in
 // the browser's storage; the results (page_results.js) right below the page line; the variation
-// field the card is worked with; and the run itself, started again once it has ended only when
+// field and the start line's fields the card is worked with; and the run itself, started again once it has ended only when
 // asked for: with "Neuer Lauf" or a new press of Enter, never by a tap, swipe or pinch, which
 // would take the card and the downloads from a hand on a boat. While entries are typed and not yet
 // confirmed, leaving the page asks first. While the program waits nothing runs on the page: no
@@ -33,6 +33,10 @@ Module.molvekanPage = (function () {
   const card = document.getElementById('card');
   const variation = document.getElementById('variation');
   const variationNote = document.getElementById('variation-note');
+  const lineFields = ['line-boats', 'line-boat-length', 'line-metres', 'line-bias'].map(function (id) {
+    return document.getElementById(id);
+  });
+  const lineNote = document.getElementById('line-note');
   // A touch screen gets the keypad; one with a mouse beside it too.
   const touchScreen = navigator.maxTouchPoints > 0 || window.matchMedia('(any-pointer: coarse)').matches;
 
@@ -276,10 +280,11 @@ Module.molvekanPage = (function () {
     return event.target instanceof Element && event.target.closest('a, button') !== null;
   }
 
-  // The card and the variation field take their own keys and taps: typing a variation, selecting
-  // the card's text or scrolling through it goes neither to the program nor starts a run.
+  // The card, the variation and the start line's fields take their own keys and taps: typing in a
+  // field, selecting the card's text or scrolling through it goes neither to the program nor
+  // starts a run.
   function onCardControls(event) {
-    return event.target instanceof Element && event.target.closest('#card, #variation-line') !== null;
+    return event.target instanceof Element && event.target.closest('#card, #variation-line, #line-fields') !== null;
   }
 
   // While a run goes, a tap or click anywhere else gives the keyboard to the program (an
@@ -335,7 +340,8 @@ Module.molvekanPage = (function () {
     stringToUTF8(length, relayTexts + RELAY_TEXT_BYTES, RELAY_TEXT_BYTES);
     relaying = true;
     try {
-      Module._molvekan_relay.apply(null, pass.concat([relayTexts, relayTexts + RELAY_TEXT_BYTES]));
+      const line = pass.length === 11 ? [] : [0, 0, 0, 0, 0];
+      Module._molvekan_relay.apply(null, pass.concat(line, [relayTexts, relayTexts + RELAY_TEXT_BYTES]));
     } finally {
       relaying = false;
     }
@@ -429,6 +435,8 @@ Module.molvekanPage = (function () {
     showCard: results.showCard,
     variationField: function () { return variation.value; },
     noteVariation: noteVariation,
+    lineField: function (field) { return lineFields[field].value; },
+    noteStartLine: function (text) { lineNote.textContent = text; },
     clearDownloads: results.clearDownloads,
     offerRelay: results.offerRelay,
     noteRelay: results.noteRelay,

@@ -37,15 +37,15 @@ EM_JS(int, molvekan_variation_field, (char* buffer, int size),
       { return stringToUTF8(Module.molvekanPage.variationField().trim().slice(0, 32), buffer, size); });
 EM_JS(void, molvekan_note_variation, (const char* text, int length),
       { Module.molvekanPage.noteVariation(UTF8ToString(text, length)); });
+EM_JS(int, molvekan_line_field, (int field, char* buffer, int size),
+      { return stringToUTF8(Module.molvekanPage.lineField(field).trim().slice(0, 32), buffer, size); });
+EM_JS(void, molvekan_note_start_line, (const char* text, int length),
+      { Module.molvekanPage.noteStartLine(UTF8ToString(text, length)); });
 EM_JS(void, molvekan_clear_downloads, (), { Module.molvekanPage.clearDownloads(); });
-// Each Single of the pass crosses as a double, so none is changed.
-EM_JS(void, molvekan_offer_relay,
-      (double latitudeDegrees, double latitudeMinutes, double longitudeDegrees, double longitudeMinutes, double course,
-       double legLength),
-      {
-          Module.molvekanPage.offerRelay(
-              [ latitudeDegrees, latitudeMinutes, longitudeDegrees, longitudeMinutes, course, legLength ]);
-      });
+// Each Single of the pass crosses as a double, so none is changed; its start line as five numbers
+// after them (lineNumbers).
+EM_JS(void, molvekan_offer_relay, (const double* numbers, int count),
+      { Module.molvekanPage.offerRelay(Array.from(HEAPF64.subarray(numbers >> 3, (numbers >> 3) + count))); });
 EM_JS(void, molvekan_note_relay, (const char* text, int length),
       { Module.molvekanPage.noteRelay(UTF8ToString(text, length)); });
 
@@ -69,6 +69,14 @@ namespace {
 
 // Texts cross to the page as bytes and a length, UTF-8 as the program writes them.
 int lengthOf(std::string_view text) { return static_cast<int>(text.size()); }
+
+// A field's text as `read` puts it into a buffer of the program's: the length it wrote.
+template <typename Read>
+std::string fieldText(Read read) {
+    char buffer[128] = {};
+    const int length = read(buffer, static_cast<int>(sizeof buffer));
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
 
 }  // namespace
 
@@ -102,18 +110,29 @@ void noteWithheldDownload(std::string_view text) { molvekan_note_withheld_downlo
 
 void showCard(std::string_view text) { molvekan_show_card(text.data(), lengthOf(text)); }
 
-std::string variationField() {
-    char buffer[128] = {};
-    const int length = molvekan_variation_field(buffer, static_cast<int>(sizeof buffer));
-    return std::string(buffer, static_cast<std::size_t>(length));
-}
+std::string variationField() { return fieldText(molvekan_variation_field); }
 
 void noteVariation(std::string_view text) { molvekan_note_variation(text.data(), lengthOf(text)); }
+
+std::array<std::string, 4> startLineFields() {
+    std::array<std::string, 4> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] =
+            fieldText([i](char* buffer, int size) { return molvekan_line_field(static_cast<int>(i), buffer, size); });
+    }
+    return texts;
+}
+
+void noteStartLine(std::string_view text) { molvekan_note_start_line(text.data(), lengthOf(text)); }
 
 void clearDownloads() { molvekan_clear_downloads(); }
 
 void offerRelay(const RecordedPass& pass) {
-    molvekan_offer_relay(pass.start[0], pass.start[1], pass.start[2], pass.start[3], pass.course, pass.legLength);
+    const std::array<double, 5> line = lineNumbers(pass.line);
+    const std::array<double, 11> numbers{pass.start[0], pass.start[1],  pass.start[2], pass.start[3],
+                                         pass.course,   pass.legLength, line[0],       line[1],
+                                         line[2],       line[3],        line[4]};
+    molvekan_offer_relay(numbers.data(), static_cast<int>(numbers.size()));
 }
 
 void noteRelay(std::string_view text) { molvekan_note_relay(text.data(), lengthOf(text)); }

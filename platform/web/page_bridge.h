@@ -3,6 +3,7 @@
 // the program waits for a key or pauses.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,9 +49,15 @@ std::string variationField();
 // Says beside the variation field why its text is not taken; an empty text takes the note away.
 void noteVariation(std::string_view text);
 
+// The texts of the page's start line fields, as the user typed them: the boats, their length, the
+// line's length and the bias.
+std::array<std::string, 4> startLineFields();
+// Says beside the start line fields why they give no line; an empty text takes the note away.
+void noteStartLine(std::string_view text);
+
 // Offers the "Kurs ändern" field, which lays this pass's course again for a new course and length:
-// the page keeps the pass and hands it back with the field's texts (molvekan_relay). It goes
-// when the next run starts.
+// the page keeps the pass, its start line's settings with it, and hands it back with the field's
+// texts (molvekan_relay). It goes when the next run starts.
 void offerRelay(const RecordedPass& pass);
 // Says beside the field why a new course was not laid; an empty text takes the note away.
 void noteRelay(std::string_view text);

@@ -21,7 +21,8 @@ function molvekanResults(page) {
   const cardView = molvekanCardView(document.getElementById('card'), document.getElementById('card-text'));
 
   // What is shown: the time it was made, the card's text, the line in its place, the downloads
-  // (label, file name, media type, text) and the pass laid again (six numbers), or null.
+  // (label, file name, media type, text) and the pass laid again (eleven numbers: the six entries
+  // and the start line's five; six from a page before the start line), or null.
   let shown = nothing();
   let fromBefore = false;  // what is shown is from before the run now going, or from before a reload
   const downloadUrls = [];  // the Blob URLs behind the links
@@ -39,8 +40,8 @@ function molvekanResults(page) {
   function valid(results) {
     return results !== null && typeof results === 'object' && isText(results.time) && isText(results.card) &&
            isText(results.note) && Array.isArray(results.downloads) && results.downloads.every(isFile) &&
-           (results.pass === null ||
-            (Array.isArray(results.pass) && results.pass.length === 6 && results.pass.every(Number.isFinite)));
+           (results.pass === null || (Array.isArray(results.pass) && (results.pass.length === 6 ||
+            results.pass.length === 11) && results.pass.every(Number.isFinite)));
   }
 
 

@@ -327,6 +327,7 @@ async function pageState(page) {
         keptNote: note.hidden ? '' : note.textContent,
       }))(document.getElementById('card'), document.getElementById('card-text'), document.getElementById('kept-note')),
       variationNote: document.getElementById('variation-note').textContent,
+      lineNote: document.getElementById('line-note').textContent,
       relay: { shown: !document.getElementById('relay').hidden, note: document.getElementById('relay-note').textContent },
       links: Array.from(downloads.querySelectorAll('a'), (link) => ({
         text: link.textContent,
@@ -390,6 +391,7 @@ async function perform(page, [kind, text], outputDir, report, touch) {
     if (text.endsWith('\n')) await page.click('#picture');
     return;
   }
+  if (kind === 'fill') return fill(page, text);
   if (kind === 'viewport') return resize(page, text);
   if (kind === 'relay') return relay(page, text);
   if (kind === 'keypad') return keypad(page, text, touch);
@@ -398,6 +400,14 @@ async function perform(page, [kind, text], outputDir, report, touch) {
   if (kind === 'taps') return taps(page, Number(text), touch);
   if (kind === 'hold') return holdEnter(page, Number(text));
   return page.keyboard.type(text);
+}
+
+// A field of the page by its id and the text for it ("line-boats=20"); then the picture is clicked,
+// which gives the keys back to the program.
+async function fill(page, text) {
+  const at = text.indexOf('=');
+  await page.fill('#' + text.slice(0, at), text.slice(at + 1));
+  await page.click('#picture');
 }
 
 // The "Kurs ändern" field: the course and the length ("245 1.2", or "245" to keep the length).
