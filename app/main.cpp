@@ -1,9 +1,10 @@
 // Process entry: reads the settings, wires the platform and the course outputs of this build, runs
-// the program (or the relay) and hands its exit status to the system.
+// the program (or the relay or the check) and hands its exit status to the system.
 #include <cstdio>
 #include <new>
 #include <variant>
 
+#include "app/check_command.h"
 #include "app/relay_command.h"
 #include "app/run_wiring.h"
 #include "calculator/program_flow.h"
@@ -34,11 +35,15 @@ int main(int argc, char* argv[]) {
         const auto commandLine = molvekan::readCommandLine(argc, argv);
         if (const auto* reply = std::get_if<molvekan::CommandLineAnswer>(&commandLine)) return answer(*reply);
         if (const auto* relay = std::get_if<molvekan::RelayRequest>(&commandLine)) return molvekan::runRelay(*relay);
+        if (const auto* check = std::get_if<molvekan::CheckRequest>(&commandLine)) return molvekan::runCheck(*check);
         const auto run = molvekan::wireRun(std::get<molvekan::Settings>(commandLine));
         molvekan::Console console(*run.platform);
-        molvekan::runProgram(console, *run.outputs);
+        molvekan::runProgram(console, *run.outputs, run.typedStart);
     } catch (const molvekan::ProgramEnd& end) {
         return end.exitStatus;
+    } catch (const molvekan::StartRefused& refusal) {
+        std::fprintf(stderr, "molvekan: %s\n", refusal.what());
+        return molvekan::kStartRefusedStatus;
     } catch (const molvekan::StartupFailure& failure) {
         return reportStartupFailure(failure.what());
     } catch (const std::bad_alloc&) {

@@ -8,7 +8,7 @@ namespace molvekan {
 RunWiring wireRun(const Settings&) {
     auto platform = createWebPlatform();
     auto outputs = std::make_unique<PageOutputs>(*platform);
-    return {std::move(platform), std::move(outputs)};
+    return {std::move(platform), std::move(outputs), std::nullopt};
 }
 
 }  // namespace molvekan

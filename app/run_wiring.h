@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "calculator/program_flow.h"
 #include "course/course_port.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
@@ -17,6 +18,8 @@ struct RunWiring {
     // Declared after the platform, so it goes first: what it leaves the platform for the end of
     // the run (a card for the screen) is then still there to be left.
     std::unique_ptr<CoursePort> outputs;
+    // The start's entries when the program types them itself.
+    TypedStart typedStart;
 };
 
 // Throws StartupFailure when the run cannot start.

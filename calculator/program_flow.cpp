@@ -64,11 +64,15 @@ constexpr std::array<ResultCell, 2> kLongitudeCells{{
 
 constexpr std::array<int, 3> kResultRows{14, 16, 18};
 
+// Each entry typed by the user, or by the program first where `typed` holds it.
 template <class Holder, std::size_t N>
-void takeEntries(Console& console, Holder& holder, const std::array<EntryField<Holder>, N>& fields) {
-    for (const EntryField<Holder>& field : fields) {
+void takeEntries(Console& console, Holder& holder, const std::array<EntryField<Holder>, N>& fields,
+                 const std::optional<std::array<std::string, N>>& typed = std::nullopt) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const EntryField<Holder>& field = fields[i];
         console.setColor(1);
         console.locate(field.row, field.column);
+        if (typed) console.typeAhead((*typed)[i] + "\r");
         holder.*field.value = console.readNumber();
         console.setColor(15);
         console.locate(field.row, field.column);
@@ -119,14 +123,14 @@ void showMarks(Console& console, ProgramState& state) {
     console.endProgram();
 }
 
-[[noreturn]] void runPasses(Console& console, CoursePort& outputs) {
+[[noreturn]] void runPasses(Console& console, CoursePort& outputs, const TypedStart& typedStart) {
     ProgramState state;
     do {
         console.clearScreen();
         console.setGraphicsMode();
         drawForm(console);
         state = ProgramState{};
-        takeEntries(console, state.marks[0], kStartFields);
+        takeEntries(console, state.marks[0], kStartFields, typedStart);
         takeEntries(console, state.input, kCourseFields);
     } while (!askForConfirmation(console, state));
     showMarks(console, state);
@@ -137,8 +141,8 @@ void showMarks(Console& console, ProgramState& state) {
 
 }  // namespace
 
-void runProgram(Console& console, CoursePort& outputs) {
-    console.run([&] { runPasses(console, outputs); });
+void runProgram(Console& console, CoursePort& outputs, const TypedStart& typedStart) {
+    console.run([&] { runPasses(console, outputs, typedStart); });
 }
 
 }  // namespace molvekan

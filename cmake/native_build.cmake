@@ -81,8 +81,8 @@ add_library(molvekan_native STATIC ${NATIVE_SOURCES})
 target_link_libraries(molvekan_native PUBLIC molvekan_platform molvekan_course molvekan_posix molvekan_terminal
                       PRIVATE ZLIB::ZLIB PNG::PNG ${CMAKE_DL_LIBS})
 
-# The relay command (`molvekan relay`) is the native program's alone.
-target_sources(molvekan PRIVATE app/native_wiring.cpp app/relay_command.cpp)
+# The relay and check commands (`molvekan relay`, `molvekan check`) are the native program's alone.
+target_sources(molvekan PRIVATE app/native_wiring.cpp app/relay_command.cpp app/check_command.cpp)
 target_link_libraries(molvekan PRIVATE molvekan_native)
 set_target_properties(molvekan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 

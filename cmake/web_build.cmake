@@ -37,7 +37,7 @@ endforeach()
 target_link_libraries(molvekan PRIVATE molvekan_web)
 # The page's own wiring, its outputs (the card below the picture and the downloads) and its relay
 # (the "Kurs ändern" field) in place of the native relay command.
-target_sources(molvekan PRIVATE app/page_wiring.cpp app/page_outputs.cpp app/page_relay.cpp)
+target_sources(molvekan PRIVATE app/page_wiring.cpp app/page_outputs.cpp app/page_relay.cpp app/page_check.cpp)
 # Asyncify (the key wait) leaves the functions that never wait for a key as they are, which keeps
 # the page small: those of the numbers and the course, and some of the system libraries.
 set(ASYNCIFY_REMOVE_LIST ${CMAKE_BINARY_DIR}/asyncify_remove.txt)

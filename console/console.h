@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,10 @@ public:
     Single readNumber(Where where = Where::current());
     std::string readText(Where where = Where::current());
 
+    // Keys the program types itself (code page 437 bytes, CR for Enter): line input takes them
+    // before the keyboard's, as keys typed ahead.
+    void typeAhead(std::string_view keys);
+
     // Line drawing
     void drawLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, Where where = Where::current());
     void lineTo(std::int16_t x, std::int16_t y, Where where = Where::current());
@@ -87,8 +92,8 @@ public:
     void cursorLeft();
     // Shows the surface with the input cursor on the text cursor's cell.
     void showInputCursor(bool insertMode);
-    Key waitKey() { return platform_.waitKey(); }
-    bool keyWaiting() { return platform_.keyWaiting(); }
+    Key waitKey();
+    bool keyWaiting() { return !typedAhead_.empty() || platform_.keyWaiting(); }
     void bell() { platform_.bell(); }
     void snapshotPoint() { platform_.snapshotPoint(surface_.pixels()); }
     void toggleFunctionKeyLine() { setFunctionKeyLine(!functionKeyLine_); }
@@ -114,6 +119,7 @@ private:
     LineState lines_{};
     bool functionKeyLine_ = false;
     bool graphicsShowing_ = false;
+    std::deque<std::uint8_t> typedAhead_;
 };
 
 }  // namespace molvekan

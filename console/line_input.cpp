@@ -1,5 +1,6 @@
 // Line input: the "? " prompt, one edited line, the line end, the conversion, and the refusal
-// with "Redo from start" where the cursor then stands, repeated until a value is accepted.
+// with "Redo from start" where the cursor then stands, repeated until a value is accepted; the
+// keys the program types itself ahead of the keyboard's.
 #include "console/console.h"
 #include "console/line_editor.h"
 #include "numbers/number_conversion.h"
@@ -29,6 +30,17 @@ void Console::writeRefusal(std::string_view message) {
     }
     putChars(kRedoFromStart);
     newLine();
+}
+
+void Console::typeAhead(std::string_view keys) {
+    for (const char key : keys) typedAhead_.push_back(static_cast<std::uint8_t>(key));
+}
+
+Key Console::waitKey() {
+    if (typedAhead_.empty()) return platform_.waitKey();
+    const std::uint8_t key = typedAhead_.front();
+    typedAhead_.pop_front();
+    return Key::character(key);
 }
 
 Single Console::readNumber(Where where) {

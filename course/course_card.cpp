@@ -16,6 +16,7 @@ namespace {
 void writeEntries(CardText& card, const CourseMarks& marks) {
     card.line("Eingabe");
     card.line(startEntryLine(marks));
+    if (!marks.startFrom.empty()) card.line("  " + marks.startFrom);
     card.line("  Kurs von (0) nach (1)   " + enteredNumber(marks.course) + "\u00B0");
     card.line("  L\u00E4nge von (0) nach (1)  " + enteredNumber(marks.legLength) + " sm");
     writeVariationAndStartNotes(card, marks);

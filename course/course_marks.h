@@ -42,6 +42,9 @@ struct CourseMarks {
     std::array<CourseLeg, 3> fromStart{};   // START to MARK1, MARK2, MARK3
     std::array<CourseLeg, 4> loop{};        // START, MARK1, MARK2, MARK3 and back to START
     std::optional<StartLine> startLine;     // from START, square to the course, when one is asked for
+    // Where the start's entries came from when the program typed them itself: "Start aus GPS: 10
+    // Fixe, 95 % innerhalb 3 m"; empty for a start typed by hand.
+    std::string startFrom;
 
     bool placed() const { return !beyondPole.has_value(); }
     double loopMetres() const;

@@ -2,7 +2,8 @@
 // option (--marks=FILE) and an environment variable (MOLVEKAN_MARKS); the option wins. --help and
 // --version, and a command line that names an unknown option or gives a bad value, are answered
 // without a run. `molvekan relay ...` asks for no run either: it lays the course of an earlier
-// marks file again (RelayRequest). Each build has its own reading: the native one parses options
+// marks file again (RelayRequest); nor does `molvekan check ...`, which checks where a mark was
+// laid (CheckRequest). Each build has its own reading: the native one parses options
 // and variables, the web page has neither.
 #pragma once
 
@@ -38,9 +39,27 @@ struct RelayRequest {
     std::optional<std::string> legLength;  // unset: the marks file's
 };
 
-// The settings of the run, the relay asked for, or the answer. A bad value in an environment
-// variable is a start-up failure (StartupFailure), not a usage error: the command line itself was
-// fine.
-std::variant<Settings, CommandLineAnswer, RelayRequest> readCommandLine(int argc, char* argv[]);
+// `molvekan check --from=MARKS.gpx (--at=POSITION | --gps=TARGET) [--mark=NAME]
+// [--tolerance=METRES] [--once]`: the marks file, where the mark lies (typed, or the mean of the
+// GPS's fixes), which mark (unset: the nearest), the tolerance in metres as typed (unset: 20), and
+// whether a GPS's check ends after its first mean. Its settings are the GPS's (target, rate,
+// fixes, wait) and the variation, from its options or the environment; the GPS's target is unset
+// when the position is typed.
+inline constexpr std::string_view kCheckCommand = "check";
+struct CheckRequest {
+    Settings settings;
+    std::string marksFile;
+    std::optional<std::string> at;
+    std::optional<std::string> mark;
+    std::optional<std::string> tolerance;
+    bool once = false;
+};
+
+using CommandLine = std::variant<Settings, CommandLineAnswer, RelayRequest, CheckRequest>;
+
+// The settings of the run, the relay or check asked for, or the answer. A bad value in an
+// environment variable is a start-up failure (StartupFailure), not a usage error: the command line
+// itself was fine.
+CommandLine readCommandLine(int argc, char* argv[]);
 
 }  // namespace molvekan

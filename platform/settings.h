@@ -1,8 +1,9 @@
 // The program's settings for one run: which display, which font, how the picture is scaled and
 // coloured, where the snapshots and the outputs of a confirmed pass go, the variation the card is
-// worked with, and the start line laid with the marks. Each is unset unless the command line or
-// the environment gave it; the native build reads both (platform/command_line.h), the web page has
-// none of its own (it asks for the variation and the start line in fields on the page).
+// worked with, the start line laid with the marks, and the GPS the start can be taken from. Each
+// is unset unless the command line or the environment gave it; the native build reads both
+// (platform/command_line.h), the web page has none of its own (it asks for the variation and the
+// start line in fields on the page).
 #pragma once
 
 #include <array>
@@ -30,6 +31,14 @@ enum class Setting : std::size_t {
     BoatLength,
     LineFactor,
     LineBias,
+    // Fixes in: where they come from (a serial device, udp:PORT, udp:HOST:PORT or gpsd[:HOST[:PORT]])
+    // and the serial device's rate; how many good fixes make a mean, and the seconds they may take;
+    // and whether the start's entries are typed from their mean ("1" when so).
+    Gps,
+    GpsBaud,
+    Fixes,
+    GpsWait,
+    StartFromGps,
     Count
 };
 

@@ -10,4 +10,11 @@ struct StartupFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The run does not start because what it was to start from did not come (the fixes of the GPS the
+// start is to be taken from): one line, and the status of a run that had nothing to work on.
+struct StartRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+inline constexpr int kStartRefusedStatus = 1;
+
 }  // namespace molvekan

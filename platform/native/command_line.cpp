@@ -1,6 +1,6 @@
 // The native command line: getopt_long over the setting table, then the environment for every
 // setting the options left unset; the relay command the same way over its own options and the
-// settings of a pass's outputs.
+// settings of a pass's outputs, and the check command over its own and the GPS's.
 #include "platform/command_line.h"
 
 #include <getopt.h>
@@ -31,6 +31,11 @@ constexpr int kFirstSetting = 256;
 constexpr int kRelayFrom = 1024;
 constexpr int kRelayCourse = 1025;
 constexpr int kRelayLength = 1026;
+constexpr int kCheckFrom = 1040;
+constexpr int kCheckAt = 1041;
+constexpr int kCheckMark = 1042;
+constexpr int kCheckTolerance = 1043;
+constexpr int kCheckOnce = 1044;
 
 // The settings a relay takes: those of the outputs of a pass, and the variation of its cards.
 constexpr std::array<Setting, 5> kRelaySettings{Setting::Card, Setting::Marks, Setting::Nmea, Setting::NmeaBaud,
@@ -39,6 +44,14 @@ constexpr std::array<Setting, 5> kRelaySettings{Setting::Card, Setting::Marks, S
 bool forRelay(Setting setting) {
     return std::find(kRelaySettings.begin(), kRelaySettings.end(), setting) != kRelaySettings.end();
 }
+// The settings a check takes: the GPS's, and the variation of its magnetic bearings.
+constexpr std::array<Setting, 5> kCheckSettings{Setting::Gps, Setting::GpsBaud, Setting::Fixes, Setting::GpsWait,
+                                                Setting::Variation};
+
+bool forCheck(Setting setting) {
+    return std::find(kCheckSettings.begin(), kCheckSettings.end(), setting) != kCheckSettings.end();
+}
+bool forTypedCheck(Setting setting) { return forCheck(setting) && setting != Setting::Gps; }
 bool forRun(Setting) { return true; }
 using SettingFilter = bool (*)(Setting);
 
@@ -48,6 +61,10 @@ CommandLineAnswer usageError(const std::string& what, const char* help = "molvek
 
 CommandLineAnswer relayUsageError(const std::string& what) {
     return usageError("relay: " + what, "molvekan relay --help");
+}
+
+CommandLineAnswer checkUsageError(const std::string& what) {
+    return usageError("check: " + what, "molvekan check --help");
 }
 
 // An option and what it does, the text starting in the 25th column.
@@ -60,8 +77,14 @@ std::string settingLines(SettingFilter wanted) {
     std::string text;
     for (const SettingOption& row : settingTable()) {
         if (!wanted(row.setting)) continue;
-        text += optionLine("  --" + std::string(row.option) + "=" + row.valueName, row.help) + std::string(24, ' ') +
-                "(" + row.variable + ")\n";
+        std::string option = "  --" + std::string(row.option);
+        std::string variable = row.variable;
+        if (row.flag) {
+            variable.append("=1");
+        } else {
+            option.append("=").append(row.valueName);
+        }
+        text += optionLine(option, row.help) + std::string(24, ' ') + "(" + variable + ")\n";
     }
     return text;
 }
@@ -69,15 +92,18 @@ std::string settingLines(SettingFilter wanted) {
 std::string helpText() {
     return "Usage: molvekan [OPTION]...\n"
            "       molvekan relay --from=MARKS.gpx --course=DEGREES [--length=SEA_MILES] [OPTION]...\n"
+           "       molvekan check --from=MARKS.gpx (--at=POSITION | --gps=TARGET) [OPTION]...\n"
            "Lays out an Olympic-trapezoid course: type the start mark's position, the course to mark 1\n"
            "and the first leg's length; the marks 1 to 3 appear in the form. `molvekan relay` lays the\n"
-           "course of a marks file again for a new course (see molvekan relay --help).\n\n"
+           "course of a marks file again for a new course (see molvekan relay --help); `molvekan check`\n"
+           "says where a laid mark lies from where it should (see molvekan check --help).\n\n"
            "Options (each also an environment variable; the option wins):\n" +
            settingLines(forRun) +
            "  -h, --help            show this help and end\n"
            "  -V, --version         show the name and version and end\n\n"
-           "Exit status: 0 for a normal end and a break, 5, 6, 11 or 62 for a run-time error, 2 for a\n"
-           "bad command line, 255 when the program cannot start.\n";
+           "Exit status: 0 for a normal end and a break, 5, 6, 11 or 62 for a run-time error, 1 when the\n"
+           "fixes of --start-from-gps did not come, 2 for a bad command line, 255 when the program cannot\n"
+           "start.\n";
 }
 
 std::string relayHelpText() {
@@ -97,11 +123,30 @@ std::string relayHelpText() {
            "or 11 for a run-time error of the computation (as a run with these entries would end).\n";
 }
 
+std::string checkHelpText() {
+    return "Usage: molvekan check --from=MARKS.gpx (--at=POSITION | --gps=TARGET) [--mark=NAME]\n"
+           "                      [--tolerance=METRES] [--once] [OPTION]...\n"
+           "Says where a laid mark lies from where the marks file has it: how far and in which direction,\n"
+           "which way to move it (true and, with a variation, magnetic), and whether it lies within the\n"
+           "tolerance. With --gps it says so for each mean of the fixes until interrupted.\n\n" +
+           optionLine("  --from=MARKS.gpx", "the marks file of the pass (written with --marks)") +
+           optionLine("  --at=POSITION", "where the mark lies: 54 01.02 N 010 00.10 E, or 54.017, 10.0017") +
+           optionLine("  --mark=NAME", "START, MARK1, MARK2, MARK3 or PIN (the nearest unless given)") +
+           optionLine("  --tolerance=METRES", "how far off a mark may lie (20 unless given)") +
+           optionLine("  --once", "with --gps: end after the first mean") +
+           "\nThe GPS and the bearings (each also an environment variable; the option wins):\n" +
+           settingLines(forCheck) +
+           "  -h, --help            show this help and end\n\n"
+           "Exit status: 0 when the check was printed (within the tolerance or not), 1 when the fixes did\n"
+           "not come, 2 for a bad command line, marks file, position or mark name.\n";
+}
+
 void addSettingOptions(std::vector<option>& options, SettingFilter wanted) {
     const auto table = settingTable();
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (wanted(table[i].setting))
-            options.push_back({table[i].option, required_argument, nullptr, kFirstSetting + static_cast<int>(i)});
+        if (!wanted(table[i].setting)) continue;
+        options.push_back({table[i].option, table[i].flag ? no_argument : required_argument, nullptr,
+                           kFirstSetting + static_cast<int>(i)});
     }
 }
 
@@ -110,6 +155,18 @@ std::vector<option> longOptions() {
     addSettingOptions(options, forRun);
     options.push_back({"help", no_argument, nullptr, kHelp});
     options.push_back({"version", no_argument, nullptr, kVersion});
+    options.push_back({nullptr, 0, nullptr, 0});
+    return options;
+}
+
+std::vector<option> checkOptions() {
+    std::vector<option> options{{"from", required_argument, nullptr, kCheckFrom},
+                                {"at", required_argument, nullptr, kCheckAt},
+                                {"mark", required_argument, nullptr, kCheckMark},
+                                {"tolerance", required_argument, nullptr, kCheckTolerance},
+                                {"once", no_argument, nullptr, kCheckOnce}};
+    addSettingOptions(options, forCheck);
+    options.push_back({"help", no_argument, nullptr, kHelp});
     options.push_back({nullptr, 0, nullptr, 0});
     return options;
 }
@@ -142,7 +199,8 @@ void readEnvironment(Settings& settings, SettingFilter wanted) {
         if (value == nullptr || *value == '\0') continue;
         if (const auto problem = problemWith(row, value))
             throw StartupFailure(std::string(row.variable) + " " + *problem);
-        settings.set(row.setting, value);
+        if (row.flag && !*flagValue(value)) continue;
+        settings.set(row.setting, row.flag ? "1" : value);
     }
 }
 
@@ -169,15 +227,16 @@ std::string unknownOption(int argc, char* argv[]) {
 std::optional<CommandLineAnswer> takeSetting(Settings& settings, int code,
                                              CommandLineAnswer (*error)(const std::string&)) {
     const SettingOption& row = settingTable()[static_cast<std::size_t>(code - kFirstSetting)];
-    if (const auto problem = problemWith(row, optarg)) return error("--" + std::string(row.option) + " " + *problem);
-    settings.set(row.setting, optarg);
+    const char* value = row.flag ? "1" : optarg;
+    if (const auto problem = problemWith(row, value)) return error("--" + std::string(row.option) + " " + *problem);
+    settings.set(row.setting, value);
     return std::nullopt;
 }
 
 CommandLineAnswer runUsageError(const std::string& what) { return usageError(what); }
 
 // argv[0] is "relay".
-std::variant<Settings, CommandLineAnswer, RelayRequest> readRelayCommandLine(int argc, char* argv[]) {
+CommandLine readRelayCommandLine(int argc, char* argv[]) {
     RelayRequest request;
     const std::vector<option> options = relayOptions();
     int code = 0;
@@ -207,12 +266,59 @@ std::variant<Settings, CommandLineAnswer, RelayRequest> readRelayCommandLine(int
     return request;
 }
 
+// What a check's own option sets; a usage error for an empty value.
+std::optional<CommandLineAnswer> takeCheckOption(CheckRequest& request, int code, int argc, char* argv[]) {
+    if (code == kCheckOnce) {
+        request.once = true;
+        return std::nullopt;
+    }
+    const std::string value = optarg;
+    if (value.empty()) return checkUsageError(offendingOption(argc, argv) + " needs a value");
+    if (code == kCheckFrom) request.marksFile = value;
+    if (code == kCheckAt) request.at = value;
+    if (code == kCheckMark) request.mark = value;
+    if (code == kCheckTolerance) request.tolerance = value;
+    return std::nullopt;
+}
+
+// argv[0] is "check". A typed position leaves the GPS of the environment unread.
+CommandLine readCheckCommandLine(int argc, char* argv[]) {
+    CheckRequest request;
+    const std::vector<option> options = checkOptions();
+    int code = 0;
+    while ((code = getopt_long(argc, argv, "+:h", options.data(), nullptr)) != -1) {
+        if (code == kHelp) return CommandLineAnswer{0, checkHelpText(), ""};
+        if (code == ':') return checkUsageError("option " + offendingOption(argc, argv) + " needs a value");
+        if (code == '?') return checkUsageError(unknownOption(argc, argv));
+        auto error = code >= kCheckFrom && code <= kCheckOnce ? takeCheckOption(request, code, argc, argv)
+                                                              : takeSetting(request.settings, code, checkUsageError);
+        if (error) return *error;
+    }
+    if (optind < argc) return checkUsageError("unexpected argument \"" + printableForMessage(argv[optind]) + "\"");
+    if (request.marksFile.empty()) return checkUsageError("needs --from=MARKS.gpx");
+    if (request.at && request.settings.has(Setting::Gps)) return checkUsageError("takes --at or --gps, not both");
+    readEnvironment(request.settings, request.at ? forTypedCheck : forCheck);
+    if (!request.at && !request.settings.has(Setting::Gps))
+        return checkUsageError("needs --at=POSITION or --gps=TARGET (or MOLVEKAN_GPS)");
+    return request;
+}
+
+// The start from the GPS needs the GPS.
+std::optional<CommandLineAnswer> gpsStartRefusal(const Settings& options, const Settings& settings) {
+    if (!settings.has(Setting::StartFromGps) || settings.has(Setting::Gps)) return std::nullopt;
+    if (!options.has(Setting::StartFromGps)) {
+        throw StartupFailure("MOLVEKAN_START_FROM_GPS needs MOLVEKAN_GPS, the GPS to take the start from");
+    }
+    return usageError("--start-from-gps needs --gps=TARGET, the GPS to take the start from");
+}
+
 }  // namespace
 
-std::variant<Settings, CommandLineAnswer, RelayRequest> readCommandLine(int argc, char* argv[]) {
+CommandLine readCommandLine(int argc, char* argv[]) {
     opterr = 0;
     optind = 1;
     if (argc > 1 && argv[1] == kRelayCommand) return readRelayCommandLine(argc - 1, argv + 1);
+    if (argc > 1 && argv[1] == kCheckCommand) return readCheckCommandLine(argc - 1, argv + 1);
     Settings settings;
     const std::vector<option> options = longOptions();
     int code = 0;
@@ -231,6 +337,7 @@ std::variant<Settings, CommandLineAnswer, RelayRequest> readCommandLine(int argc
         if (!refusal->byOptions) throw StartupFailure(refusal->line);
         return usageError(refusal->line);
     }
+    if (auto refusal = gpsStartRefusal(fromOptions, settings)) return *refusal;
     return settings;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/native/file_replacement.h"
+#include "platform/native/host_and_port.h"
 #include "platform/native/udp_sender.h"
 #include "platform/posix/serial_output.h"
 
@@ -14,16 +15,6 @@ namespace {
 constexpr std::string_view kUdpPrefix = "udp:";
 constexpr auto kLookupPatience = std::chrono::milliseconds(2000);
 constexpr auto kLinePatience = std::chrono::milliseconds(2000);
-
-bool isPort(std::string_view text) {
-    if (text.empty() || text.size() > 5 || text.front() == '0') return false;
-    long port = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return false;
-        port = port * 10 + (c - '0');
-    }
-    return port <= 65535;
-}
 
 enum class PathKind { File, Stream, Folder };
 
@@ -51,16 +42,9 @@ std::vector<std::string_view> eachSentence(std::string_view sentences) {
 
 }  // namespace
 
-std::optional<UdpTarget> udpTarget(std::string_view target) {
+std::optional<HostAndPort> udpTarget(std::string_view target) {
     if (!target.starts_with(kUdpPrefix)) return std::nullopt;
-    target.remove_prefix(kUdpPrefix.size());
-    const auto colon = target.rfind(':');
-    if (colon == std::string_view::npos) return std::nullopt;
-    std::string_view host = target.substr(0, colon);
-    const std::string_view port = target.substr(colon + 1);
-    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-    if (host.empty() || !isPort(port)) return std::nullopt;
-    return UdpTarget{std::string(host), std::string(port)};
+    return hostAndPort(target.substr(kUdpPrefix.size()));
 }
 
 std::optional<std::string> nmeaTargetProblem(std::string_view target) {

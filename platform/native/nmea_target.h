@@ -8,15 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/native/host_and_port.h"
+
 namespace molvekan {
 
-struct UdpTarget {
-    std::string host;
-    std::string port;
-};
-
 // The host and port of a "udp:" target; nothing when the text is no such target.
-std::optional<UdpTarget> udpTarget(std::string_view target);
+std::optional<HostAndPort> udpTarget(std::string_view target);
 
 // What is wrong with the text as a target, for the setting's check (a "udp:" target without a
 // host or a port of 1 to 65535, a folder); nothing when it may be one.

@@ -6,7 +6,8 @@
 
 namespace molvekan {
 
-RunOutputs::RunOutputs(const Settings& settings, SystemPlatform& platform) : outputs_(settings), platform_(platform) {}
+RunOutputs::RunOutputs(const Settings& settings, SystemPlatform& platform, std::string startFrom)
+    : outputs_(settings), platform_(platform), startFrom_(std::move(startFrom)) {}
 
 RunOutputs::~RunOutputs() {
     if (!handedOn_) held_notices::hold(outputs_.endedWithoutMarks());
@@ -14,8 +15,10 @@ RunOutputs::~RunOutputs() {
 
 void RunOutputs::passConfirmed(const CourseMarks& marks) {
     handedOn_ = true;
+    CourseMarks handed = marks;
+    handed.startFrom = startFrom_;
     held_notices::hold(
-        outputs_.handOn(marks, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())));
+        outputs_.handOn(handed, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())));
     platform_.leaveAtEnd({outputs_.card(), outputs_.cardToStandardOutput(), "MOLVEKAN_CARD: no card written"});
 }
 

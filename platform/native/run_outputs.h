@@ -5,6 +5,8 @@
 // so once, when anything was asked for.
 #pragma once
 
+#include <string>
+
 #include "course/course_port.h"
 #include "platform/native/course_outputs.h"
 #include "platform/native/system_platform.h"
@@ -13,8 +15,9 @@ namespace molvekan {
 
 class RunOutputs : public CoursePort {
 public:
-    // The settings' values have been checked (the setting table).
-    RunOutputs(const Settings& settings, SystemPlatform& platform);
+    // The settings' values have been checked (the setting table). startFrom: the card's note of
+    // where the start's entries came from when the program typed them (course_marks.h).
+    RunOutputs(const Settings& settings, SystemPlatform& platform, std::string startFrom = "");
     ~RunOutputs() override;
     RunOutputs(const RunOutputs&) = delete;
     RunOutputs& operator=(const RunOutputs&) = delete;
@@ -24,6 +27,7 @@ public:
 private:
     CourseOutputs outputs_;
     SystemPlatform& platform_;
+    std::string startFrom_;
     bool handedOn_ = false;
 };
 

@@ -5,12 +5,14 @@
 #include <array>
 #include <cstdlib>
 
+#include "course/decimal_text.h"
 #include "course/start_line_settings.h"
 #include "course/variation.h"
+#include "platform/native/gps_target.h"
 #include "platform/native/nmea_target.h"
 #include "platform/palette.h"
 #include "platform/picture_placement.h"
-#include "platform/posix/serial_output.h"
+#include "platform/posix/serial_line.h"
 
 namespace molvekan {
 namespace {
@@ -52,13 +54,36 @@ std::optional<std::string> rateProblem(std::string_view value) {
     return std::string("must be a serial rate: 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200 or 230400");
 }
 
+// At most this many fixes make a mean, and a block may take at most an hour.
+constexpr unsigned long kMostFixes = 10000;
+constexpr double kLongestGpsWait = 3600;
+
+std::optional<std::string> fixesProblem(std::string_view value) {
+    const std::string text(value);
+    char* end = nullptr;
+    const unsigned long fixes = std::strtoul(text.c_str(), &end, 10);
+    if (text.front() >= '1' && text.front() <= '9' && *end == '\0' && fixes <= kMostFixes) return std::nullopt;
+    return std::string("must be a number of fixes of 1 to 10000");
+}
+
+std::optional<std::string> gpsWaitProblem(std::string_view value) {
+    const auto seconds = plainDecimal(value);
+    if (seconds && *seconds > 0 && *seconds <= kLongestGpsWait) return std::nullopt;
+    return std::string("must be seconds above 0, at most 3600");
+}
+
+std::optional<std::string> flagProblem(std::string_view value) {
+    if (flagValue(value)) return std::nullopt;
+    return std::string("must be 1 or 0");
+}
+
 template <auto parse, const std::string_view& form>
 std::optional<std::string> lineProblem(std::string_view value) {
     if (parse(value)) return std::nullopt;
     return std::string(form);
 }
 
-constexpr std::array<SettingOption, 15> kSettings{{
+constexpr std::array<SettingOption, 20> kSettings{{
     {Setting::Display, "display", "MOLVEKAN_DISPLAY", "NAME",
      "where the picture is shown: window, terminal or headless (none)", displayProblem},
     {Setting::Font, "font", "MOLVEKAN_FONT", "FILE", "the 8x16 PSF console font to draw with", nullptr},
@@ -91,10 +116,26 @@ constexpr std::array<SettingOption, 15> kSettings{{
     {Setting::LineBias, "line-bias", "MOLVEKAN_LINE_BIAS", "DEGREES",
      "turn the pin end upwind by DEGREES (negative: downwind; 0 unless given)",
      lineProblem<parseLineBias, kLineBiasForm>},
+    {Setting::Gps, "gps", "MOLVEKAN_GPS", "TARGET",
+     "take fixes from a serial device, udp:PORT, udp:HOST:PORT or gpsd[:HOST[:PORT]]", gpsTargetProblem},
+    {Setting::GpsBaud, "gps-baud", "MOLVEKAN_GPS_BAUD", "RATE", "the GPS's serial rate (4800 unless given)",
+     rateProblem},
+    {Setting::Fixes, "fixes", "MOLVEKAN_FIXES", "N", "average N good fixes for a position (10 unless given)",
+     fixesProblem},
+    {Setting::GpsWait, "gps-wait", "MOLVEKAN_GPS_WAIT", "SECONDS",
+     "give up when the fixes have not come within SECONDS (30 unless given)", gpsWaitProblem},
+    {Setting::StartFromGps, "start-from-gps", "MOLVEKAN_START_FROM_GPS", "",
+     "type the start's position from the mean of the GPS's fixes (with --gps)", flagProblem, true},
 }};
 
 }  // namespace
 
 std::span<const SettingOption> settingTable() { return kSettings; }
+
+std::optional<bool> flagValue(std::string_view value) {
+    if (value == "1" || value == "yes" || value == "true") return true;
+    if (value == "0" || value == "no" || value == "false") return false;
+    return std::nullopt;
+}
 
 }  // namespace molvekan

@@ -21,7 +21,13 @@ struct SettingOption {
     // Why a value is no value of this setting ("must be window, terminal or headless"), or nothing
     // when it is fine; null when every value is.
     std::optional<std::string> (*problem)(std::string_view value);
+    // An option without a value (--start-from-gps), set to "1"; its variable is 1 or 0 (also yes
+    // or no, true or false), and 0 leaves it unset.
+    bool flag = false;
 };
+
+// The value of a flag's variable: true for 1, yes or true, false for 0, no or false; nothing else.
+std::optional<bool> flagValue(std::string_view value);
 
 std::span<const SettingOption> settingTable();
 

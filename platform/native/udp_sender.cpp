@@ -1,54 +1,15 @@
 #include "platform/native/udp_sender.h"
 
-#include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
+
+#include "platform/native/address_lookup.h"
 
 namespace molvekan {
 namespace {
-
-// One lookup under way. getaddrinfo_a writes into it until it is done: a lookup that outlives
-// its patience and cannot be cancelled is left to finish into memory that is never freed.
-struct Lookup {
-    std::string host;
-    std::string port;
-    addrinfo hints{};
-    gaicb request{};
-};
-
-struct AddressesFree {
-    void operator()(addrinfo* list) const { ::freeaddrinfo(list); }
-};
-using Addresses = std::unique_ptr<addrinfo, AddressesFree>;
-
-Addresses lookUp(const std::string& host, const std::string& port, std::chrono::milliseconds patience) {
-    auto lookup = std::make_unique<Lookup>(Lookup{host, port, {}, {}});
-    lookup->hints.ai_socktype = SOCK_DGRAM;
-    lookup->hints.ai_flags = AI_NUMERICSERV;
-    lookup->request.ar_name = lookup->host.c_str();
-    lookup->request.ar_service = lookup->port.c_str();
-    lookup->request.ar_request = &lookup->hints;
-    gaicb* list[] = {&lookup->request};
-    if (::getaddrinfo_a(GAI_NOWAIT, list, 1, nullptr) != 0) throw UdpSendError("cannot look up " + host);
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(patience);
-    const timespec timeout{static_cast<time_t>(seconds.count()),
-                           static_cast<long>(std::chrono::nanoseconds(patience - seconds).count())};
-    int waited = 0;
-    do {
-        waited = ::gai_suspend(list, 1, &timeout);
-    } while (waited == EAI_INTR);
-    const int outcome = ::gai_error(&lookup->request);
-    if (outcome == EAI_INPROGRESS) {
-        if (::gai_cancel(&lookup->request) != EAI_CANCELED) lookup.release();
-        throw UdpSendError("no address for " + host + " within " + std::to_string(seconds.count()) + " s");
-    }
-    if (outcome != 0) throw UdpSendError("no address for " + host + ": " + ::gai_strerror(outcome));
-    return Addresses(lookup->request.ar_result);
-}
 
 // True when every datagram went to this address.
 bool sendTo(const addrinfo& address, const std::vector<std::string_view>& datagrams) {
@@ -78,7 +39,12 @@ bool sendTo(const addrinfo& address, const std::vector<std::string_view>& datagr
 
 void sendDatagrams(const std::string& host, const std::string& port, const std::vector<std::string_view>& datagrams,
                    std::chrono::milliseconds lookupPatience) {
-    const Addresses addresses = lookUp(host, port, lookupPatience);
+    Addresses addresses;
+    try {
+        addresses = lookUpAddresses(host, port, SOCK_DGRAM, 0, lookupPatience);
+    } catch (const AddressLookupError& failure) {
+        throw UdpSendError(failure.what());
+    }
     int error = 0;
     for (const addrinfo* address = addresses.get(); address != nullptr; address = address->ai_next) {
         if (sendTo(*address, datagrams)) return;

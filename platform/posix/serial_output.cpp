@@ -5,45 +5,23 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 #include <thread>
 
 #include "platform/posix/deadline.h"
+#include "platform/posix/serial_line.h"
 #include "platform/posix/write_all.h"
 
 namespace molvekan {
 namespace {
-
-struct Rate {
-    long bitsPerSecond;
-    speed_t speed;
-};
-
-constexpr std::array<Rate, 9> kRates{{{1200, B1200},
-                                      {2400, B2400},
-                                      {4800, B4800},
-                                      {9600, B9600},
-                                      {19200, B19200},
-                                      {38400, B38400},
-                                      {57600, B57600},
-                                      {115200, B115200},
-                                      {230400, B230400}}};
 
 // Ten bits go down the line for each byte: start, eight data bits, stop.
 constexpr long kBitsPerByte = 10;
 constexpr auto kDrainStep = std::chrono::milliseconds(10);
 
 [[noreturn]] void fail(const std::string& what) { throw SerialOutputError(what + ": " + std::strerror(errno)); }
-
-speed_t speedOf(long bitsPerSecond) {
-    for (const Rate& rate : kRates) {
-        if (rate.bitsPerSecond == bitsPerSecond) return rate.speed;
-    }
-    return B4800;
-}
 
 // The device, closed at the end; a line that was set up is put back as it was first.
 class Device {
@@ -52,7 +30,7 @@ public:
         if (fd_ < 0) fail(errno == ENXIO ? "nothing reads from it" : "cannot open it");
     }
     ~Device() {
-        if (saved_) ::tcsetattr(fd_, TCSANOW, &*saved_);
+        line_.reset();
         ::close(fd_);
     }
     Device(const Device&) = delete;
@@ -61,16 +39,11 @@ public:
     bool isLine() const { return ::isatty(fd_) == 1; }
 
     void setUp(long bitsPerSecond) {
-        termios settings{};
-        if (::tcgetattr(fd_, &settings) != 0) fail("cannot read its line settings");
-        saved_ = settings;
-        ::cfmakeraw(&settings);
-        settings.c_cflag &= ~static_cast<tcflag_t>(PARENB | CSTOPB | CSIZE | CRTSCTS);
-        settings.c_cflag |= CS8 | CLOCAL | CREAD;
-        settings.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
-        ::cfsetispeed(&settings, speedOf(bitsPerSecond));
-        ::cfsetospeed(&settings, speedOf(bitsPerSecond));
-        if (::tcsetattr(fd_, TCSANOW, &settings) != 0) fail("cannot set its line up");
+        try {
+            line_.emplace(fd_, bitsPerSecond);
+        } catch (const SerialLineError& failure) {
+            throw SerialOutputError(failure.what());
+        }
     }
 
     // What a line has not taken by the deadline is dropped from its queue.
@@ -98,17 +71,10 @@ public:
 
 private:
     int fd_;
-    std::optional<termios> saved_;
+    std::optional<RawSerialLine> line_;
 };
 
 }  // namespace
-
-bool serialRateSupported(long bitsPerSecond) {
-    for (const Rate& rate : kRates) {
-        if (rate.bitsPerSecond == bitsPerSecond) return true;
-    }
-    return false;
-}
 
 void sendToDevice(const std::string& path, std::string_view bytes, long bitsPerSecond,
                   std::chrono::milliseconds patience) {

@@ -1,10 +1,8 @@
-// Bytes for a device the user names: a serial line to a chartplotter (set raw, 8 data bits, no
-// parity, one stop bit, no flow control, at the given rate, and put back as it was once the bytes
-// are out), or any other character device or named pipe as it is. Opened without a controlling
-// terminal and without waiting for a carrier; the whole exchange, the draining of the line
-// included, takes at most a bounded time, after which what did not go out is dropped, so that a
-// device that takes nothing cannot hold the run up.
-// ioctl TIOCOUTQ tells how much the line still has to send.
+// Bytes for a device the user names: a serial line to a chartplotter (set up as serial_line.h
+// says, at the given rate, and put back as it was once the bytes are out), or any other character device or named pipe
+// as it is. Opened without a controlling terminal and without waiting for a carrier; the whole exchange, the draining
+// of the line included, takes at most a bounded time, after which what did not go out is dropped, so that a device that
+// takes nothing cannot hold the run up. ioctl TIOCOUTQ tells how much the line still has to send.
 #pragma once
 
 #include <chrono>
@@ -18,9 +16,6 @@ namespace molvekan {
 struct SerialOutputError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-// The rates a serial line can be set to (4800 is NMEA 0183's own).
-bool serialRateSupported(long bitsPerSecond);
 
 // Writes the bytes to the device and waits until the line has sent them, for at most `patience`
 // beyond the time the bytes take at the rate. Throws SerialOutputError.

@@ -7,7 +7,7 @@
 
 namespace molvekan {
 
-std::variant<Settings, CommandLineAnswer, RelayRequest> readCommandLine(int, char*[]) { return Settings{}; }
+CommandLine readCommandLine(int, char*[]) { return Settings{}; }
 
 std::unique_ptr<WebPlatform> createWebPlatform() {
     try {
