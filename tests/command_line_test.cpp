@@ -2,6 +2,7 @@
 // option wins), --help and --version, and the usage errors, each one line with status 2; the start
 // line's settings, whose length is one choice of option or variable, and their refusals.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/native/setting_table.h"
+#include "tests/support/gps_feeds.h"
 #include "tests/support/handed_on_files.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
@@ -128,6 +130,30 @@ INSTANTIATE_TEST_SUITE_P(
         UsageError{{"--line-factor=1.25"}, "--line-factor needs --fleet"},
         UsageError{{"--line-bias=5"}, "--line-bias needs --line or --fleet"}));
 
+// The GPS's settings and the start from it.
+INSTANTIATE_TEST_SUITE_P(
+    Gps, UsageErrorTest,
+    ::testing::Values(
+        UsageError{{"--start-from-gps"}, "--start-from-gps needs --gps=TARGET, the GPS to take the start from"},
+        UsageError{{"--start-from-gps=1", "--gps=udp:10110"}, "option --start-from-gps takes no value"},
+        UsageError{{"--gps=udp:0"}, "--gps must be udp:PORT or udp:HOST:PORT with a port of 1 to 65535, not \"udp:0\""},
+        UsageError{{"--gps=udp:"}, "--gps must be udp:PORT or udp:HOST:PORT with a port of 1 to 65535, not \"udp:\""},
+        UsageError{
+            {"--gps=gpsd:boat:65536"},
+            "--gps must be gpsd, gpsd:HOST or gpsd:HOST:PORT with a port of 1 to 65535, not \"gpsd:boat:65536\""},
+        UsageError{{"--gps=gpsd:"},
+                   "--gps must be gpsd, gpsd:HOST or gpsd:HOST:PORT with a port of 1 to 65535, not \"gpsd:\""},
+        UsageError{{"--gps=/"}, "--gps names a folder, not \"/\""},
+        UsageError{{"--gps-baud=300"},
+                   "--gps-baud must be a serial rate: 1200, 2400, 4800, 9600, "
+                   "19200, 38400, 57600, 115200 or 230400, not \"300\""},
+        UsageError{{"--fixes=0"}, "--fixes must be a number of fixes of 1 to 10000, not \"0\""},
+        UsageError{{"--fixes=2.5"}, "--fixes must be a number of fixes of 1 to 10000, not \"2.5\""},
+        UsageError{{"--fixes=10001"}, "--fixes must be a number of fixes of 1 to 10000, not \"10001\""},
+        UsageError{{"--gps-wait=0"}, "--gps-wait must be seconds above 0, at most 3600, not \"0\""},
+        UsageError{{"--gps-wait=-5"}, "--gps-wait must be seconds above 0, at most 3600, not \"-5\""},
+        UsageError{{"--gps-wait=3600.5"}, "--gps-wait must be seconds above 0, at most 3600, not \"3600.5\""}));
+
 // The same refusals of the variables, at start: the command line itself was fine.
 TEST(CommandLineTest, TheStartLinesVariablesAreRefusedAtStart) {
     const struct {
@@ -226,6 +252,23 @@ std::string fleetOf20(const std::filesystem::path&) { return "20"; }
 std::string boatLength(const std::filesystem::path&) { return "4.2"; }
 std::string lineFactor(const std::filesystem::path&) { return "1.25"; }
 std::string lineBias(const std::filesystem::path&) { return "-7.5"; }
+// The GPS's settings show only when the start is taken from it; a port where nothing comes makes
+// every run end alike, naming what it waited for (the GPS's own tests give it fixes).
+std::string silentGps(const std::filesystem::path&) {
+    static const int port = freePort(SOCK_DGRAM);
+    return "udp:" + std::to_string(port);
+}
+std::string gpsRate(const std::filesystem::path&) { return "9600"; }
+std::string threeFixes(const std::filesystem::path&) { return "3"; }
+std::string shortWait(const std::filesystem::path&) { return "0.3"; }
+std::string flagSet(const std::filesystem::path&) { return "1"; }
+const std::map<std::string, std::string> kWaitingForGps{
+    {"MOLVEKAN_GPS", silentGps({})}, {"MOLVEKAN_START_FROM_GPS", "1"}, {"MOLVEKAN_GPS_WAIT", "0.2"}};
+std::map<std::string, std::string> waitingForGpsWithout(const std::string& variable) {
+    auto environment = kWaitingForGps;
+    environment.erase(variable);
+    return environment;
+}
 
 const std::vector<OptionCase> kOptionCases{
     {"display", noDesktop, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, 255, nullptr},
@@ -247,6 +290,11 @@ const std::vector<OptionCase> kOptionCases{
      0,
      nullptr},
     {"line-bias", lineBias, {{"MOLVEKAN_LINE", "150"}, {"MOLVEKAN_CARD", "-"}}, 0, nullptr},
+    {"gps", silentGps, waitingForGpsWithout("MOLVEKAN_GPS"), 1, nullptr},
+    {"gps-baud", gpsRate, kWaitingForGps, 1, nullptr},
+    {"fixes", threeFixes, kWaitingForGps, 1, nullptr},
+    {"gps-wait", shortWait, kWaitingForGps, 1, nullptr},
+    {"start-from-gps", flagSet, waitingForGpsWithout("MOLVEKAN_START_FROM_GPS"), 1, nullptr},
 };
 
 // The outcome of a run with the setting, its written file read back (a GPX file or a card without
@@ -269,7 +317,7 @@ Outcome runCase(const OptionCase& c, bool asOption, const ScratchDirectory& dir)
     for (const SettingOption& r : settingTable())
         if (std::string_view(r.option) == c.option) row = &r;
     if (row == nullptr) return {};
-    if (asOption) arguments.push_back("--" + std::string(c.option) + "=" + value);
+    if (asOption) arguments.push_back("--" + std::string(c.option) + (row->flag ? "" : "=" + value));
     else environment[row->variable] = value;
     const ProgramRun run = runWith(arguments, environment, kWorkedExampleKeys);
     std::optional<std::string> written;
@@ -320,6 +368,21 @@ TEST(CommandLineTest, ABadValueInTheEnvironmentIsAStartUpFailure) {
               "\nmolvekan: MOLVEKAN_VARIATION must be a variation such as 3.5W, 12E or -3.5 "
               "(degrees, west negative), not \"west\"\n");
     EXPECT_TRUE(variation.snapshotTexts.empty()) << "no run";
+    const ProgramRun gps = runWith({}, {{"MOLVEKAN_START_FROM_GPS", "1"}}, kWorkedExampleKeys);
+    EXPECT_EQ(gps.exitStatus, 255);
+    EXPECT_EQ(gps.standardError,
+              "\nmolvekan: MOLVEKAN_START_FROM_GPS needs MOLVEKAN_GPS, the GPS to take the start from\n");
+    const ProgramRun flag = runWith({}, {{"MOLVEKAN_START_FROM_GPS", "maybe"}}, kWorkedExampleKeys);
+    EXPECT_EQ(flag.standardError, "\nmolvekan: MOLVEKAN_START_FROM_GPS must be 1 or 0, not \"maybe\"\n");
+}
+
+// A flag's variable of 0 (or no, or false) leaves it off: the run is the one without it.
+TEST(CommandLineTest, AFlagsVariableOfZeroLeavesItOff) {
+    for (const char* off : {"0", "no", "false"}) {
+        const ProgramRun run = runWith({}, {{"MOLVEKAN_START_FROM_GPS", off}}, kWorkedExampleKeys);
+        EXPECT_EQ(run.exitStatus, 0) << off << ": " << run.standardError;
+        EXPECT_EQ(run.snapshotTexts.size(), 8u) << off;
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/serial_pair.h"
 #include "tests/support/test_text.h"
 
 namespace molvekan::testing {
@@ -87,35 +88,6 @@ TEST(NmeaTargetTest, AUdpPortGetsOneDatagramPerSentence) {
     ::close(fd);
     EXPECT_EQ(datagrams, linesOf(sentencesInAFile()));
 }
-
-// socat's two ends of a pseudo-terminal pair, as links in a folder; ended at the end.
-class SerialPair {
-public:
-    explicit SerialPair(const ScratchDirectory& dir) : line_(dir / "line"), far_(dir / "far") {
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            const std::string a = "pty,raw,echo=0,link=" + line_.string();
-            const std::string b = "pty,raw,echo=0,link=" + far_.string();
-            ::execlp("socat", "socat", a.c_str(), b.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        eventually([&] { return std::filesystem::exists(line_) && std::filesystem::exists(far_); });
-    }
-    ~SerialPair() {
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    SerialPair(const SerialPair&) = delete;
-    SerialPair& operator=(const SerialPair&) = delete;
-
-    const std::filesystem::path& line() const { return line_; }
-    const std::filesystem::path& farEnd() const { return far_; }
-
-private:
-    std::filesystem::path line_;
-    std::filesystem::path far_;
-    pid_t pid_ = -1;
-};
 
 TEST(NmeaTargetTest, ASerialLineCarriesTheSentences) {
     const ScratchDirectory dir;

@@ -213,13 +213,15 @@ std::string offendingOption(int argc, char* argv[]) {
     return printableForMessage(std::string("-") + static_cast<char>(optopt));
 }
 
-// A known option given a value it does not take (--help=1) is not called unknown.
+// A known option given a value it does not take (--help=1, --start-from-gps=1) is not called unknown.
 std::string unknownOption(int argc, char* argv[]) {
     const std::string typed = offendingOption(argc, argv);
     const int index = optind - 1;
     const bool withValue =
         index > 0 && index < argc && std::string_view(argv[index]).find('=') != std::string_view::npos;
-    if (withValue && (typed == "--help" || typed == "--version")) return "option " + typed + " takes no value";
+    bool flag = typed == "--help" || typed == "--version";
+    for (const SettingOption& row : settingTable()) flag = flag || (row.flag && typed == "--" + std::string(row.option));
+    if (withValue && flag) return "option " + typed + " takes no value";
     return "unknown option " + typed;
 }
 
