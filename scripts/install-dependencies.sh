@@ -18,12 +18,13 @@ web_packages=(cmake make console-data emscripten nodejs node-acorn python3 npm)
 # The install and the package are checked with mandoc, desktop-file-validate (desktop-file-utils),
 # lintian, dpkg-dev and python-debian (python3-debian, which reads the copyright file). The marks'
 # outputs are read back by gpsbabel, xmllint, GeodSolve (geographiclib-tools) and pynmea2
-# (python3-nmea2); socat makes the serial line they are sent through.
+# (python3-nmea2); socat makes the serial line they are sent through. Fixes come in through socat
+# too, and through gpsd, which gpsfake (gpsd-clients) feeds from a log.
 # The sources' format is checked with clang-format-14.
 test_packages=("${run_packages[@]}" "${web_packages[@]}" googletest libgtest-dev tmux gpsbabel libxml2-utils clang
                clang-format-14 libclang-rt-14-dev chromium npm xvfb xdotool x11-xserver-utils imagemagick libx11-dev
                mandoc desktop-file-utils lintian dpkg-dev python3-debian geographiclib-tools
-               python3-nmea2 socat)
+               python3-nmea2 socat gpsd gpsd-clients)
 bench_packages=("${test_packages[@]}" libbenchmark-dev dialog)
 package_packages=("${run_packages[@]}" "${web_packages[@]}" dpkg-dev)
 

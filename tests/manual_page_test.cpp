@@ -40,10 +40,19 @@ TEST(ManualPageTest, NamesEverySettingsOptionAndVariableAsHelpDoes) {
     options.arguments = {"--help"};
     const std::string help = runProgramWith("", options).standardOutput;
     for (const SettingOption& row : settingTable()) {
-        for (const std::string& named : {"--" + std::string(row.option) + "=", std::string(row.variable)}) {
+        const std::string option = "--" + std::string(row.option) + (row.flag ? "" : "=");
+        for (const std::string& named : {option, std::string(row.variable)}) {
             EXPECT_NE(page.find(named), std::string::npos) << named << " is not in docs/molvekan.1";
             EXPECT_NE(help.find(named), std::string::npos) << named << " is not in --help";
         }
+    }
+}
+
+TEST(ManualPageTest, DocumentsTheCheckCommandAndTheStartFromTheGps) {
+    const std::string page = renderedPage();
+    for (const char* named : {"molvekan check --from=marks.gpx --at=position | --gps=target", "--tolerance=metres",
+                              "Checking a laid mark", "The start from the GPS"}) {
+        EXPECT_NE(page.find(named), std::string::npos) << named << " is not in docs/molvekan.1";
     }
 }
 

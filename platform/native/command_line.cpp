@@ -220,7 +220,8 @@ std::string unknownOption(int argc, char* argv[]) {
     const bool withValue =
         index > 0 && index < argc && std::string_view(argv[index]).find('=') != std::string_view::npos;
     bool flag = typed == "--help" || typed == "--version";
-    for (const SettingOption& row : settingTable()) flag = flag || (row.flag && typed == "--" + std::string(row.option));
+    for (const SettingOption& row : settingTable())
+        flag = flag || (row.flag && typed == "--" + std::string(row.option));
     if (withValue && flag) return "option " + typed + " takes no value";
     return "unknown option " + typed;
 }

@@ -60,6 +60,18 @@ void append(std::vector<GpsReport>& to, std::vector<GpsReport> more) { to.insert
 
 std::chrono::milliseconds patienceOf(const Deadline& deadline) { return std::chrono::milliseconds(deadline.left()); }
 
+// One receive that does not wait: a datagram, or a piece of a stream (empty at its end); nothing
+// when nothing waits.
+template <std::size_t N>
+std::optional<std::string_view> receive(int fd, std::array<char, N>& buffer, const char* failure) {
+    for (;;) {
+        const ssize_t got = ::recv(fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (got >= 0) return std::string_view(buffer.data(), static_cast<std::size_t>(got));
+        if (errno == EAGAIN || errno == EWOULDBLOCK) return std::nullopt;
+        if (errno != EINTR) fail(failure);
+    }
+}
+
 // A serial line or a named pipe: a byte stream of sentences. Its end, or an error reading it (a
 // pseudo-terminal whose other side closed, a USB receiver pulled out), is the device gone.
 class SerialSource : public GpsSource {
@@ -151,14 +163,11 @@ public:
     std::vector<GpsReport> readReports() override {
         std::vector<GpsReport> reports;
         std::array<char, 65536> buffer;
-        for (;;) {
-            const ssize_t got = ::recv(fd_.get(), buffer.data(), buffer.size(), MSG_DONTWAIT);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return reports;
-            if (got < 0) fail("cannot read the datagrams");
-            append(reports, reportsOf(framing_.take({buffer.data(), static_cast<std::size_t>(got)})));
+        while (const auto datagram = receive(fd_.get(), buffer, "cannot read the datagrams")) {
+            append(reports, reportsOf(framing_.take(*datagram)));
             append(reports, reportsOf(framing_.endOfRecord()));
         }
+        return reports;
     }
 
 private:
@@ -182,14 +191,11 @@ public:
     std::vector<GpsReport> readReports() override {
         std::vector<GpsReport> reports;
         std::array<char, 16384> buffer;
-        for (;;) {
-            const ssize_t got = ::recv(fd_.get(), buffer.data(), buffer.size(), MSG_DONTWAIT);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return reports;
-            if (got == 0) throw GpsSourceError("gpsd closed the connection");
-            if (got < 0) fail("the connection to gpsd broke off");
-            for (const char c : std::string_view(buffer.data(), static_cast<std::size_t>(got))) take(c, reports);
+        while (const auto piece = receive(fd_.get(), buffer, "the connection to gpsd broke off")) {
+            if (piece->empty()) throw GpsSourceError("gpsd closed the connection");
+            for (const char c : *piece) take(c, reports);
         }
+        return reports;
     }
 
 private:
