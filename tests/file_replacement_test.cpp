@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <random>
 #include <regex>
 
 #include "platform/native/file_replacement.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/repetitions.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
 
@@ -62,8 +66,8 @@ TEST(FileReplacementTest, KeepsThePermissionsAndWherePermittedTheOwnerOfTheFileI
     EXPECT_EQ(dir.names(), std::set<std::string>{"marks.gpx"});
 }
 
-// The fresh file's name does not grow with the target's: the longest name the file system
-// takes is written like any other.
+// The fresh file's name is shortened where the target's is long: the longest name the file
+// system takes is written like any other.
 TEST(FileReplacementTest, ANameAsLongAsTheFileSystemTakesIsWritten) {
     ScratchDirectory dir;
     for (const std::size_t length : {254u, 255u}) {
@@ -97,6 +101,133 @@ TEST(FileReplacementTest, ARunEndedBySignalWhileWritingLeavesNoFreshFileBehind) 
         EXPECT_EQ(run.exitStatus, 128 + SIGXFSZ) << run.standardError;
         for (const std::string& name : dir.names()) EXPECT_TRUE(std::regex_match(name, finished)) << name;
     }
+}
+
+// A process that has ended and been reaped: its id names no process now.
+pid_t goneProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A process that waits until it is killed.
+pid_t waitingProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    return child;
+}
+
+void endProcess(pid_t process) {
+    ::kill(process, SIGKILL);
+    ::waitpid(process, nullptr, 0);
+}
+
+TEST(FileReplacementTest, TheNextWriteRemovesTheFreshFilesOfWritersThatAreGoneAndKeepsTheOthers) {
+    ScratchDirectory dir;
+    const pid_t gone = goneProcess();
+    const pid_t working = waitingProcess();
+    const std::string ofGone = ".marks.gpx.molvekan-" + std::to_string(gone);
+    const std::string ofWorking = ".marks.gpx.molvekan-" + std::to_string(working);
+    const std::string ofAnotherTarget = ".card.txt.molvekan-" + std::to_string(gone);
+    const std::string notFresh = ".marks.gpx.molvekan-" + std::to_string(gone) + "x";
+    for (const std::string& name : {ofGone, ofWorking, ofAnotherTarget, notFresh}) writeFile(dir / name, "left");
+    replaceFile((dir / "marks.gpx").string(), "new");
+    endProcess(working);
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"marks.gpx", ofWorking, ofAnotherTarget, notFresh}));
+    EXPECT_EQ(readFile(dir / "marks.gpx"), "new");
+}
+
+// A file with this writer's own fresh name was left by an earlier process with the same id.
+TEST(FileReplacementTest, AFileLeftUnderThisWritersOwnFreshNameIsNoObstacle) {
+    ScratchDirectory dir;
+    writeFile(dir / (".marks.gpx.molvekan-" + std::to_string(::getpid())), "left by an earlier process");
+    replaceFile((dir / "marks.gpx").string(), "new");
+    EXPECT_EQ(dir.names(), std::set<std::string>{"marks.gpx"});
+    EXPECT_EQ(readFile(dir / "marks.gpx"), "new");
+}
+
+// Writers that put the target in place again and again until SIGKILL, which no handler sees, ends
+// them at a moment of its own; each writes its own letter, so a target cut short or mixed shows.
+std::vector<pid_t> startWriters(const std::filesystem::path& target, int count) {
+    std::vector<pid_t> writers;
+    for (int w = 0; w < count; ++w) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const std::string contents(4096, static_cast<char>('a' + w));
+            try {
+                for (;;) replaceFile(target.string(), contents, Durability::InPlaceOnly);
+            } catch (...) {
+            }
+            ::_exit(1);  // never back into the test's own run
+        }
+        writers.push_back(child);
+    }
+    return writers;
+}
+
+bool isWhole(const std::optional<std::string>& contents) {
+    return contents && contents->size() == 4096 && contents->find_first_not_of(contents->front()) == std::string::npos;
+}
+
+// After each kill, at most one fresh file of each killed writer stands beside the target (so at
+// most one in all after a lone writer: it removes what an earlier one left before it makes its
+// own), and the target is one writer's whole file; after the next write, only the target is left.
+// MOLVEKAN_SIGKILLED_WRITES sets the number of kills, of a lone writer and of three by turns.
+TEST(FileReplacementTest, WritersKilledInsideTheirWritesLeaveAtMostOneFreshFileEachAndTheNextWriteNone) {
+    ScratchDirectory dir;
+    const std::filesystem::path target = dir / "marks.gpx";
+    writeFile(target, std::string(4096, 'A'));
+    const std::regex fresh("\\.marks\\.gpx\\.molvekan-([0-9]+)");
+    std::mt19937 random(20240229);
+    std::set<pid_t> killed;
+    int killsLeavingFreshFiles = 0;
+    const int kills = repetitions("MOLVEKAN_SIGKILLED_WRITES", 40);
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const int writerCount = kill % 2 == 0 ? 1 : 3;
+        const std::vector<pid_t> writers = startWriters(target, writerCount);
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+        for (const pid_t writer : writers) endProcess(writer);
+        killed.insert(writers.begin(), writers.end());
+        std::map<pid_t, int> freshOf;
+        for (const std::string& name : dir.names()) {
+            std::smatch match;
+            if (name == "marks.gpx") continue;
+            ASSERT_TRUE(std::regex_match(name, match, fresh)) << name;
+            ++freshOf[static_cast<pid_t>(std::stoi(match[1]))];
+        }
+        EXPECT_LE(freshOf.size(), static_cast<std::size_t>(writerCount));
+        for (const auto& [writer, count] : freshOf) {
+            EXPECT_EQ(count, 1) << "writer " << writer;
+            EXPECT_TRUE(killed.contains(writer)) << "writer " << writer;
+        }
+        killsLeavingFreshFiles += freshOf.empty() ? 0 : 1;
+        EXPECT_TRUE(isWhole(readFile(target)));
+    }
+    ::testing::Test::RecordProperty("kills_leaving_fresh_files", killsLeavingFreshFiles);
+    replaceFile(target.string(), "the next write");
+    EXPECT_EQ(dir.names(), std::set<std::string>{"marks.gpx"});
+}
+
+TEST(FileReplacementTest, TheFilesOfOnePassArePutInPlaceTogether) {
+    ScratchDirectory dir;
+    writeFile(dir / "marks.gpx", "earlier");
+    const auto failures = replaceFiles({{(dir / "card.txt").string(), "card"},
+                                        {(dir / "missing/marks.gpx").string(), "lost"},
+                                        {(dir / "marks.gpx").string(), "marks"},
+                                        {(dir / "marks.nmea").string(), "first"},
+                                        {(dir / "marks.nmea").string(), "sentences"}});
+    ASSERT_EQ(failures.size(), 5u);
+    EXPECT_EQ(failures[1], "cannot create a file in its folder: No such file or directory");
+    for (const std::size_t i : {0u, 2u, 3u, 4u}) EXPECT_EQ(failures[i], std::nullopt) << i;
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"card.txt", "marks.gpx", "marks.nmea"}));
+    EXPECT_EQ(readFile(dir / "card.txt"), "card");
+    EXPECT_EQ(readFile(dir / "marks.gpx"), "marks");
+    EXPECT_EQ(readFile(dir / "marks.nmea"), "sentences") << "a target named twice gets the last contents";
 }
 
 struct Failure {

@@ -1,6 +1,7 @@
 #include "platform/native/course_outputs.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "course/course_card.h"
 #include "course/gpx_document.h"
@@ -12,15 +13,6 @@
 
 namespace molvekan {
 namespace {
-
-std::optional<std::string> written(const std::string& path, const std::string& contents) {
-    try {
-        replaceFile(path, contents);
-    } catch (const FileReplacementError& failure) {
-        return std::string(failure.what());
-    }
-    return std::nullopt;
-}
 
 std::string notice(const char* variable, const char* what, const std::optional<std::string>& reason) {
     return reason ? "molvekan: " + std::string(variable) + ": " + what + ": " + *reason + "\n" : "";
@@ -45,15 +37,26 @@ std::string CourseOutputs::handOn(const CourseMarks& pass, std::chrono::sys_seco
         return asked.empty() ? "" : "molvekan: " + asked + ": nothing written: " + beyondPoleText(marks) + "\n";
     }
     card_ = courseCard(marks, variation_, now);
+    return sent(marksPath_ ? gpxDocument(marks, now) : "", nmeaTarget_ ? nmeaSentences(marks) : "");
+}
+
+// The files of the pass go to the disk together, one wait for each file and one for its folder;
+// then the sentences go to a device or over UDP.
+std::string CourseOutputs::sent(const std::string& gpx, const std::string& sentences) const {
+    const bool cardToFile = cardPath_ && !cardToStandardOutput();
+    const bool nmeaToFile = nmeaTarget_ && nmeaTargetIsFile(*nmeaTarget_);
+    std::vector<FileContents> files;
+    if (cardToFile) files.push_back({*cardPath_, card_});
+    if (marksPath_) files.push_back({*marksPath_, gpx});
+    if (nmeaToFile) files.push_back({*nmeaTarget_, sentences});
+    const std::vector<std::optional<std::string>> failures = replaceFiles(files);
+    std::size_t next = 0;
     std::string notices;
-    if (cardPath_ && !cardToStandardOutput()) {
-        notices += notice("MOLVEKAN_CARD", "no card written", written(*cardPath_, card_));
-    }
-    if (marksPath_)
-        notices += notice("MOLVEKAN_MARKS", "no file written", written(*marksPath_, gpxDocument(marks, now)));
+    if (cardToFile) notices += notice("MOLVEKAN_CARD", "no card written", failures[next++]);
+    if (marksPath_) notices += notice("MOLVEKAN_MARKS", "no file written", failures[next++]);
     if (nmeaTarget_) {
-        notices +=
-            notice("MOLVEKAN_NMEA", "no sentences sent", sendNmea(*nmeaTarget_, nmeaSentences(marks), nmeaRate_));
+        const auto failure = nmeaToFile ? failures[next] : sendNmea(*nmeaTarget_, sentences, nmeaRate_);
+        notices += notice("MOLVEKAN_NMEA", "no sentences sent", failure);
     }
     return notices;
 }

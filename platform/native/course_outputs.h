@@ -34,6 +34,8 @@ public:
     std::string endedWithoutMarks() const;
 
 private:
+    // Writes and sends the card (card_), the marks file and the sentences; the notices.
+    std::string sent(const std::string& gpx, const std::string& sentences) const;
     std::string askedFor() const;
 
     std::optional<std::string> cardPath_;

@@ -56,6 +56,10 @@ std::optional<std::string> nmeaTargetProblem(std::string_view target) {
     return std::nullopt;
 }
 
+bool nmeaTargetIsFile(const std::string& target) {
+    return !target.starts_with(kUdpPrefix) && kindOf(target) == PathKind::File;
+}
+
 std::optional<std::string> sendNmea(const std::string& target, std::string_view sentences, long bitsPerSecond) {
     try {
         if (const auto udp = udpTarget(target)) {

@@ -19,6 +19,10 @@ std::optional<HostAndPort> udpTarget(std::string_view target);
 // host or a port of 1 to 65535, a folder); nothing when it may be one.
 std::optional<std::string> nmeaTargetProblem(std::string_view target);
 
+// The target is a file, which the sentences are put in place in whole (with the other files of
+// the pass, file_replacement.h), not a device, a pipe or UDP.
+bool nmeaTargetIsFile(const std::string& target);
+
 // Sends the sentences; the reason in one line when they did not all go, nothing when they did.
 // bitsPerSecond is the serial line's rate.
 std::optional<std::string> sendNmea(const std::string& target, std::string_view sentences, long bitsPerSecond);
