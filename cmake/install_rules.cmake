@@ -1,11 +1,11 @@
-# What `cmake --install` puts in place under the prefix: the program and its modules, the window
-# and the marks file reader (found by the program in lib/molvekan/ beside its bin/, so both keep
-# these fixed folders), the manual page, the desktop entry and its icons, the web page when it has
-# been built, the README and the licence.
+# What `cmake --install` puts in place under the prefix: the program and its modules, the window,
+# the marks file reader and the PNG writer (found by the program in lib/molvekan/ beside its bin/,
+# so both keep these fixed folders), the manual page, the desktop entry and its icons, the web page
+# when it has been built, the README and the licence.
 set(MOLVEKAN_DOC_DIR share/doc/molvekan)
 
 install(TARGETS molvekan RUNTIME DESTINATION bin)
-install(TARGETS molvekan_marks_reader_module LIBRARY DESTINATION lib/molvekan)
+install(TARGETS molvekan_marks_reader_module molvekan_png_writer_module LIBRARY DESTINATION lib/molvekan)
 if(TARGET molvekan_window_module)
   install(TARGETS molvekan_window_module LIBRARY DESTINATION lib/molvekan)
 endif()

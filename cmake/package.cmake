@@ -23,7 +23,8 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
     WORLD_READ WORLD_EXECUTE)
 # The console font the picture is drawn with.
 set(MOLVEKAN_PACKAGE_EXTRA_DEPENDS "console-data")
-set(MOLVEKAN_PACKAGE_BINARIES $<TARGET_FILE:molvekan> $<TARGET_FILE:molvekan_marks_reader_module>)
+set(MOLVEKAN_PACKAGE_BINARIES $<TARGET_FILE:molvekan> $<TARGET_FILE:molvekan_marks_reader_module>
+    $<TARGET_FILE:molvekan_png_writer_module>)
 if(TARGET molvekan_window_module)
   list(APPEND MOLVEKAN_PACKAGE_BINARIES $<TARGET_FILE:molvekan_window_module>)
 endif()

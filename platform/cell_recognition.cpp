@@ -1,5 +1,6 @@
 #include "platform/cell_recognition.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/cp437.h"
@@ -19,16 +20,29 @@ int cellY(int row) { return (row - 1) * kCellHeight; }
 
 }  // namespace
 
-CellRecognizer::CellRecognizer(const Font& font) {
-    // Bytes 32..255 first, then 1..31, so that the first byte kept for a pattern is the one wanted.
-    for (int pass = 0; pass < 2; ++pass) {
-        const int from = pass == 0 ? 32 : 1;
-        const int to = pass == 0 ? 255 : 31;
-        for (int byte = from; byte <= to; ++byte) {
-            const Glyph& g = font.glyphs[static_cast<std::size_t>(byte)];
-            if (!isBlankGlyph(g)) byteOfPattern_.emplace(g, static_cast<std::uint8_t>(byte));
-        }
+CellRecognizer::PatternKey CellRecognizer::keyOf(const Glyph& glyph) {
+    PatternKey key;
+    for (std::size_t row = 0; row < 8; ++row) {
+        key.upper = key.upper << 8 | glyph[row];
+        key.lower = key.lower << 8 | glyph[row + 8];
     }
+    return key;
+}
+
+CellRecognizer::CellRecognizer(const Font& font) {
+    for (int byte = 1; byte < 256; ++byte) {
+        const Glyph& g = font.glyphs[static_cast<std::size_t>(byte)];
+        if (!isBlankGlyph(g)) byteOfPattern_[patterns_++] = {keyOf(g), static_cast<std::uint8_t>(byte)};
+    }
+    // Sorted by pattern, the wanted byte first among those of one pattern; then one entry each.
+    const auto rank = [](std::uint8_t byte) { return byte >= 32 ? byte - 32 : byte + 224; };
+    const auto kept = byteOfPattern_.begin() + static_cast<std::ptrdiff_t>(patterns_);
+    std::sort(byteOfPattern_.begin(), kept, [&rank](const PatternByte& a, const PatternByte& b) {
+        return a.pattern != b.pattern ? a.pattern < b.pattern : rank(a.byte) < rank(b.byte);
+    });
+    const auto samePattern = [](const PatternByte& a, const PatternByte& b) { return a.pattern == b.pattern; };
+    patterns_ =
+        static_cast<std::size_t>(std::unique(byteOfPattern_.begin(), kept, samePattern) - byteOfPattern_.begin());
 }
 
 char32_t brailleFor(const Surface& surface, int row, int column) {
@@ -64,8 +78,13 @@ CellView CellRecognizer::recognize(const Surface& surface, int row, int column) 
     }
     if (colours == 0) return CellView{};
     if (colours == 1) {
-        if (const auto found = byteOfPattern_.find(pattern); found != byteOfPattern_.end()) {
-            return CellView{CellView::Kind::Character, kCp437ToUnicode[found->second], majority};
+        const auto kept = byteOfPattern_.begin() + static_cast<std::ptrdiff_t>(patterns_);
+        const PatternKey key = keyOf(pattern);
+        const auto found =
+            std::lower_bound(byteOfPattern_.begin(), kept, key,
+                             [](const PatternByte& entry, const PatternKey& k) { return entry.pattern < k; });
+        if (found != kept && found->pattern == key) {
+            return CellView{CellView::Kind::Character, kCp437ToUnicode[found->byte], majority};
         }
     }
     return CellView{CellView::Kind::Braille, brailleFor(surface, row, column), majority};

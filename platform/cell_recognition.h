@@ -4,8 +4,10 @@
 // The terminal display and the text snapshot both see the screen through this one piece.
 #pragma once
 
+#include <array>
+#include <compare>
+#include <cstddef>
 #include <cstdint>
-#include <map>
 
 #include "platform/font.h"
 #include "platform/surface.h"
@@ -34,8 +36,21 @@ public:
     CellView recognize(const Surface& surface, int row, int column) const;
 
 private:
-    // Each glyph pattern with the byte it is read as: the lowest from 32 up, else the lowest below.
-    std::map<Glyph, std::uint8_t> byteOfPattern_;
+    // A glyph's 16 rows as two numbers, the first row highest: ordered and compared as the rows are.
+    struct PatternKey {
+        std::uint64_t upper = 0;
+        std::uint64_t lower = 0;
+        friend auto operator<=>(const PatternKey&, const PatternKey&) = default;
+    };
+    struct PatternByte {
+        PatternKey pattern;
+        std::uint8_t byte;
+    };
+    static PatternKey keyOf(const Glyph& glyph);
+    // Each glyph pattern with the byte it is read as (the lowest from 32 up, else the lowest
+    // below), sorted by pattern: made at start in one sort, searched without a pointer chased.
+    std::array<PatternByte, 255> byteOfPattern_{};
+    std::size_t patterns_ = 0;
 };
 
 // The Braille character whose dots are the cell's 4x4-pixel blocks that hold a set pixel.

@@ -61,6 +61,8 @@ constexpr std::array<Alias, 4> kAliases{{
 
 std::optional<std::uint8_t> unicodeToCp437(char32_t codePoint) {
     if (codePoint == 0) return std::nullopt;
+    // The printable ASCII characters are their own bytes: most text needs no search.
+    if (codePoint >= 0x20 && codePoint < 0x7F) return static_cast<std::uint8_t>(codePoint);
     const auto found = std::find(kCp437ToUnicode.begin() + 1, kCp437ToUnicode.end(), codePoint);
     if (found != kCp437ToUnicode.end()) {
         return static_cast<std::uint8_t>(found - kCp437ToUnicode.begin());

@@ -36,6 +36,7 @@ std::set<std::string> expectedFiles() {
         files.insert("usr/share/icons/hicolor/" + square + "/apps/molvekan.png");
     }
     files.insert("usr/lib/molvekan/molvekan-marks-reader.so");
+    files.insert("usr/lib/molvekan/molvekan-png-writer.so");
     if (kHasWindowModule) files.insert("usr/lib/molvekan/molvekan-window.so");
     if (kHasWebPage) files.insert("usr/share/molvekan/molvekan.html");
     return files;

@@ -15,6 +15,7 @@
 
 #include "platform/cell_recognition.h"
 #include "platform/native/snapshot_files.h"
+#include "platform/native/snapshot_png.h"
 #include "platform/snapshot_text.h"
 #include "tests/support/console_fixture.h"
 #include "tests/support/param_name.h"
@@ -142,7 +143,7 @@ TEST_F(SnapshotTest, SeriesWritesNumberedPngAndTextFiles) {
     const auto dir = std::filesystem::temp_directory_path() / ("molvekan-snap-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string prefix = (dir / "s").string();
-    SnapshotSeries series(prefix, testFont());
+    SnapshotSeries series(prefix, testFont(), encodeSnapshotPng);
     console.setColor(14);
     console.writeText("Sind");
     series.take(console.surface());
@@ -194,7 +195,7 @@ std::string whatFailed(const std::function<void()>& action) {
 TEST(SnapshotFilesTest, TheFolderOfThePrefixIsMadeWhenMissing) {
     const ScratchDirectory dir;
     const std::string prefix = (dir / "out" / "deeper" / "s").string();
-    SnapshotSeries series(prefix, testFont());
+    SnapshotSeries series(prefix, testFont(), encodeSnapshotPng);
     series.take(Surface{});
     EXPECT_TRUE(std::filesystem::exists(prefix + "0001.png"));
     EXPECT_TRUE(std::filesystem::exists(prefix + "0001.txt"));
@@ -203,14 +204,14 @@ TEST(SnapshotFilesTest, TheFolderOfThePrefixIsMadeWhenMissing) {
 TEST(SnapshotFilesTest, AFolderThatCannotBeMadeIsAnErrorNamingIt) {
     const ScratchDirectory dir;
     writeFile(dir / "file", "x");
-    EXPECT_EQ(whatFailed([&] { SnapshotSeries((dir / "file" / "sub" / "s").string(), testFont()); }),
+    EXPECT_EQ(whatFailed([&] { SnapshotSeries((dir / "file" / "sub" / "s").string(), testFont(), encodeSnapshotPng); }),
               "snapshot folder " + (dir / "file" / "sub").string() + ": cannot make it: Not a directory");
 }
 
 TEST(SnapshotFilesTest, ASnapshotWhereAFolderStandsIsAnErrorNamingItAndRemovesNothing) {
     const ScratchDirectory dir;
     std::filesystem::create_directories(dir / "s0001.png");
-    SnapshotSeries series((dir / "s").string(), testFont());
+    SnapshotSeries series((dir / "s").string(), testFont(), encodeSnapshotPng);
     EXPECT_EQ(whatFailed([&] { series.take(Surface{}); }),
               "snapshot " + (dir / "s0001.png").string() + ": the path names something other than a regular file");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "s0001.png"));

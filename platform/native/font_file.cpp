@@ -1,7 +1,8 @@
 // Reading the console font from a file: plain or gzip-compressed PSF, from MOLVEKAN_FONT or the
 // places where distributions install the standard 8x16 console font. The file is read within
 // bounds: only a regular file (a FIFO would block the start, a device could read forever), of a
-// limited size, decompressed to a limited size (a small gzip file can unpack to gigabytes).
+// limited size, decompressed to a limited size (a small gzip file can unpack to gigabytes). It is
+// read at every start, so with the least work: one read, one call of the decompressor.
 #include "platform/native/font_file.h"
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include "platform/printable_text.h"
 
@@ -44,31 +46,54 @@ int openRegularFile(const std::string& path) {
     return fd;
 }
 
+// The whole file in one read where it can: its size is known and bounded.
 std::vector<std::uint8_t> readWholeFile(const std::string& path) {
     const int fd = openRegularFile(path);
-    gzFile file = gzdopen(fd, "rb");  // reads plain files unchanged too
-    if (file == nullptr) {
-        ::close(fd);
-        throw FontError(withReason("cannot read it", errno));
-    }
-    std::vector<std::uint8_t> data;
-    std::uint8_t buffer[16384];
-    int got = 0;
-    while ((got = gzread(file, buffer, sizeof buffer)) > 0) {
-        if (data.size() + static_cast<std::size_t>(got) > kMostFontBytes) {
-            gzclose(file);
-            throw FontError(std::string("unpacks to more than ") + kLimitText + ", which no 8x16 console font does");
+    struct stat st {};
+    ::fstat(fd, &st);
+    // One byte more than the file has, to see it grow meanwhile.
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw FontError(withReason("cannot read it", error));
         }
-        data.insert(data.end(), buffer, buffer + got);
+        got += static_cast<std::size_t>(n);
     }
-    // Only a stream read to its end counts: zlib stops without a word where a gzip file is cut.
-    int error = Z_OK;
-    gzerror(file, &error);
-    const bool whole = got == 0 && error == Z_OK && gzeof(file) != 0;
-    gzclose(file);
-    if (!whole)
-        throw FontError(error == Z_BUF_ERROR ? "its compressed data is cut short" : "its compressed data is damaged");
+    ::close(fd);
+    if (got > kMostFileBytes)
+        throw FontError(std::string("larger than ") + kLimitText + ", which no 8x16 console font is");
+    data.resize(got);
     return data;
+}
+
+bool isGzip(const std::vector<std::uint8_t>& data) { return data.size() >= 2 && data[0] == 0x1F && data[1] == 0x8B; }
+
+// The first gzip member unpacked in one call into room for more than any font: zlib then needs no
+// window of its own. The room is only reserved; what the font does not fill is never touched.
+std::vector<std::uint8_t> unpacked(std::vector<std::uint8_t>& packed) {
+    const std::unique_ptr<std::uint8_t[]> room(new std::uint8_t[kMostFontBytes + 1]);
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) throw FontError("cannot unpack it (out of memory)");
+    stream.next_in = packed.data();
+    stream.avail_in = static_cast<uInt>(packed.size());
+    stream.next_out = room.get();
+    stream.avail_out = static_cast<uInt>(kMostFontBytes + 1);
+    const int status = inflate(&stream, Z_FINISH);
+    const std::size_t size = stream.total_out;
+    const bool inputLeft = stream.avail_in > 0;
+    inflateEnd(&stream);
+    if (status == Z_STREAM_END) return std::vector<std::uint8_t>(room.get(), room.get() + size);
+    if (size > kMostFontBytes)
+        throw FontError(std::string("unpacks to more than ") + kLimitText + ", which no 8x16 console font does");
+    // Only a stream read to its end counts: one that wants more input than there is was cut short.
+    throw FontError(status == Z_BUF_ERROR && !inputLeft ? "its compressed data is cut short"
+                                                        : "its compressed data is damaged");
 }
 
 bool exists(const std::string& path) {
@@ -80,7 +105,9 @@ bool exists(const std::string& path) {
 
 Font loadFontFile(const std::string& path) {
     try {
-        return parsePsfFont(readWholeFile(path));
+        std::vector<std::uint8_t> data = readWholeFile(path);
+        if (isGzip(data)) data = unpacked(data);
+        return parsePsfFont(data);
     } catch (const FontError& e) {
         throw FontError("font " + printableForMessage(path) + ": " + e.what());
     }

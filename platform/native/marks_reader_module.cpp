@@ -1,6 +1,5 @@
 #include "platform/native/marks_reader_module.h"
 
-#include <filesystem>
 #include <optional>
 
 #include "platform/native/program_module.h"
@@ -11,7 +10,7 @@ namespace {
 using ReadMarksEntry = void (*)(const std::string*, MarksReading*);
 
 ReadMarksEntry loadReader() {
-    const std::optional<std::filesystem::path> module = findProgramModule(kMarksReaderModuleFile);
+    const std::optional<std::string> module = findProgramModule(kMarksReaderModuleFile);
     if (!module)
         throw MarksFileError(std::string("cannot be read: the marks file reader ") + kMarksReaderModuleFile +
                              " is not installed beside the program");

@@ -10,6 +10,7 @@
 
 #include "platform/native/font_file.h"
 #include "platform/native/headless_display.h"
+#include "platform/native/png_writer_module.h"
 #include "platform/native/stdin_key_source.h"
 #include "platform/native/window_module.h"
 #include "platform/posix/held_notices.h"
@@ -124,7 +125,8 @@ std::unique_ptr<SystemPlatform> createSystemPlatform(const Settings& settings) {
         throw StartupFailure(e.what());
     }
     // Before the display, so that a snapshot folder that cannot be made ends the start plainly.
-    SnapshotSeries snapshots(settings[Setting::Snapshot], font);
+    const auto& snapshotPrefix = settings[Setting::Snapshot];
+    SnapshotSeries snapshots(snapshotPrefix, font, snapshotPrefix ? loadPngEncoder() : PngEncoder{});
     const bool inputRedirected = isRedirected(STDIN_FILENO);
     const Appearance appearance = appearanceOf(settings);
     OpenedWindow window = windowIfWanted(requested, font, inputRedirected, appearance);

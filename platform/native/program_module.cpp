@@ -1,26 +1,26 @@
 #include "platform/native/program_module.h"
 
 #include <dlfcn.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
-#include <system_error>
 
 namespace molvekan {
+namespace {
 
-namespace fs = std::filesystem;
-
-std::optional<fs::path> findProgramModule(const char* fileName) {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (error) return std::nullopt;
-    const fs::path folder = program.parent_path();
-    const std::array<fs::path, 2> places{folder / fileName, folder.parent_path() / "lib" / "molvekan" / fileName};
-    for (const fs::path& place : places)
-        if (fs::is_regular_file(place, error)) return place;
-    return std::nullopt;
+// The folder a path names a file in: "/usr/bin" for "/usr/bin/molvekan", "/" for "/molvekan".
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-namespace {
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 std::string loaderReason() {
     const char* error = ::dlerror();
@@ -29,7 +29,18 @@ std::string loaderReason() {
 
 }  // namespace
 
-void* loadModuleEntry(const fs::path& module, const char* entryName, std::string& whyNot) {
+std::optional<std::string> findProgramModule(const char* fileName) {
+    char program[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", program, sizeof program);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof program) return std::nullopt;
+    const std::string folder = folderOf(std::string(program, static_cast<std::size_t>(length)));
+    const std::array<std::string, 2> places{folder + "/" + fileName, folderOf(folder) + "/lib/molvekan/" + fileName};
+    for (const std::string& place : places)
+        if (isRegularFile(place)) return place;
+    return std::nullopt;
+}
+
+void* loadModuleEntry(const std::string& module, const char* entryName, std::string& whyNot) {
     void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         whyNot = loaderReason();

@@ -1,13 +1,14 @@
 #include "platform/native/snapshot_files.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
-#include <system_error>
 
 #include "platform/native/file_replacement.h"
-#include "platform/native/snapshot_png.h"
 #include "platform/printable_text.h"
 #include "platform/snapshot_text.h"
 
@@ -31,33 +32,47 @@ void writeSnapshotFile(const std::string& path, std::string_view contents) {
     }
 }
 
+// The folder and every folder above it that is missing; the reason when it cannot be made.
+std::optional<std::string> madeWithItsParents(const std::string& folder) {
+    for (std::size_t end = folder.find('/', 1); end != std::string::npos; end = folder.find('/', end + 1))
+        ::mkdir(folder.substr(0, end).c_str(), 0777);
+    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return std::strerror(errno);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return std::strerror(errno);
+    if (!S_ISDIR(st.st_mode)) return std::strerror(ENOTDIR);
+    return std::nullopt;
+}
+
 void makeFolderOf(const std::string& prefix) {
-    const std::filesystem::path folder = std::filesystem::path(prefix).parent_path();
-    if (folder.empty()) return;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        throw std::runtime_error("snapshot folder " + printableForMessage(folder.string()) +
-                                 ": cannot make it: " + error.message());
-    }
+    std::string folder = prefix.substr(0, prefix.find_last_of('/') + 1);
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (folder.empty() || folder == "/") return;
+    if (const auto whyNot = madeWithItsParents(folder))
+        throw std::runtime_error("snapshot folder " + printableForMessage(folder) + ": cannot make it: " + *whyNot);
 }
 
 }  // namespace
 
-void writeSnapshotPng(const std::string& path, const Surface& surface) {
-    writeSnapshotFile(path, encodeSnapshotPng(surface));
-}
-
-SnapshotSeries::SnapshotSeries(std::optional<std::string> prefix, const Font& font)
-    : prefix_(std::move(prefix)), recognizer_(font) {
-    if (prefix_) makeFolderOf(*prefix_);
+SnapshotSeries::SnapshotSeries(std::optional<std::string> prefix, const Font& font, PngEncoder encodePng)
+    : prefix_(std::move(prefix)), encodePng_(std::move(encodePng)) {
+    if (!prefix_) return;
+    if (!encodePng_) throw std::invalid_argument("snapshots need a PNG encoder");
+    makeFolderOf(*prefix_);
+    recognizer_.emplace(font);
 }
 
 void SnapshotSeries::take(const Surface& surface) {
     if (!prefix_) return;
     ++taken_;
-    writeSnapshotPng(numbered(*prefix_, taken_, ".png"), surface);
-    writeSnapshotFile(numbered(*prefix_, taken_, ".txt"), snapshotText(surface, recognizer_));
+    const std::string picture = numbered(*prefix_, taken_, ".png");
+    std::string png;
+    try {
+        png = encodePng_(surface);
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error("snapshot " + printableForMessage(picture) + ": " + failure.what());
+    }
+    writeSnapshotFile(picture, png);
+    writeSnapshotFile(numbered(*prefix_, taken_, ".txt"), snapshotText(surface, *recognizer_));
 }
 
 }  // namespace molvekan

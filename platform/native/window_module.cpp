@@ -1,6 +1,5 @@
 #include "platform/native/window_module.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -22,7 +21,7 @@ std::string whyNotLoaded(const std::string& detail) {
 // The display the module makes and SDL's own handlers live in the module, which stays loaded.
 OpenedWindow loadWindowDisplay(const Font& font, const WindowSettings& settings) {
     OpenedWindow opened;
-    const std::optional<std::filesystem::path> module = findProgramModule(kWindowModuleFile);
+    const std::optional<std::string> module = findProgramModule(kWindowModuleFile);
     if (!module) {
         opened.whyNot = "this build has no window display (SDL2 was not found when it was built)";
         return opened;

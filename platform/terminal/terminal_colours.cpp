@@ -45,6 +45,8 @@ std::uint8_t nearestOf256(const Rgb& colour) {
 }
 
 TerminalColours::TerminalColours(ColourDepth depth, const Palette& palette) : depth_(depth), palette_(palette) {
+    // Only a terminal of 256 colours needs the nearest of them.
+    if (depth != ColourDepth::TwoFiftySix) return;
     for (std::size_t i = 0; i < nearest256_.size(); ++i) nearest256_[i] = nearestOf256(palette[i]);
 }
 

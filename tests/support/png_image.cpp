@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/native/file_replacement.h"
+#include "platform/native/snapshot_png.h"
+
 namespace molvekan::testing {
 
 std::optional<RgbImage> readPng(const std::filesystem::path& path) {
@@ -24,6 +27,10 @@ std::optional<RgbImage> readPng(const std::filesystem::path& path) {
         return std::nullopt;
     }
     return out;
+}
+
+void writeSnapshotPng(const std::string& path, const Surface& surface) {
+    replaceFile(path, encodeSnapshotPng(surface), Durability::InPlaceOnly);
 }
 
 std::optional<Surface> paletteIndices(const RgbImage& image) {
