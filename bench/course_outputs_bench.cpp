@@ -27,11 +27,12 @@ molvekan::CourseMarks workedMarks() {
     FakePlatform platform;
     platform.typeBytes("54\r0\r10\r0\r0\r1\rj\r\r");
     molvekan::Console console(platform);
+    molvekan::testing::RecordingPort port(platform);
     try {
-        molvekan::runProgram(console);
+        molvekan::runProgram(console, port);
     } catch (const molvekan::ProgramEnd&) {
     }
-    return platform.handedOver.back().marks;
+    return port.handedOver.back().marks;
 }
 
 // A fresh folder beside the benchmark program, removed at the end.
