@@ -55,10 +55,12 @@ check: setup-test
 bench: setup-bench
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@$(BUILD_DIR)/bench/startup_figures $(BUILD_DIR)/molvekan $(BUILD_DIR)/bench/hello_cpp $(BUILD_DIR)/bench/hello_static
+	@$(BUILD_DIR)/bench/course_outputs_bench --benchmark_min_time=1
 	@bench/terminal_figures.sh
 	@bench/end_to_end.sh
+	@$(BUILD_DIR)/bench/snapshot_bench
 	@bench/window.sh
-	@bench/startup.py
 	@$(MAKE) -j $(JOBS) web-build
 	@bench/page_figures.sh
 

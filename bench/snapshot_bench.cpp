@@ -1,30 +1,22 @@
-// What a snapshot costs at a prompt: the PNG of the finished form of the first worked example,
-// and the text form beside it.
+// What a snapshot costs at a prompt, each part apart: the CPU time of encoding the PNG of the
+// finished form of the first worked example and of reading its text form, and the time of putting
+// both files in place (the file system's part: the encoding is done before the clock runs).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "calculator/program_flow.h"
-#include "console/console.h"
+#include "bench/scratch_folder.h"
+#include "bench/worked_example_run.h"
+#include "platform/cell_recognition.h"
+#include "platform/native/file_replacement.h"
 #include "platform/native/snapshot_png.h"
+#include "platform/snapshot_text.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
 
-using molvekan::testing::FakePlatform;
-
 // The surface at the closing prompt of the first worked example: its last snapshot.
-molvekan::Surface finishedForm() {
-    FakePlatform platform;
-    platform.typeBytes("54\r0\r10\r0\r0\r1\rj\r\r");
-    molvekan::Console console(platform);
-    molvekan::testing::RecordingPort port(platform);
-    try {
-        molvekan::runProgram(console, port);
-    } catch (const molvekan::ProgramEnd&) {
-    }
-    return platform.snapshots.back();
-}
+molvekan::Surface finishedForm() { return molvekan::bench::WorkedExampleRun().platform.snapshots.back(); }
 
 void BM_EncodeSnapshotPng(benchmark::State& state) {
     const molvekan::Surface surface = finishedForm();
@@ -36,6 +28,29 @@ void BM_EncodeSnapshotPng(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_EncodeSnapshotPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeSnapshotPng)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadSnapshotText(benchmark::State& state) {
+    const molvekan::Surface surface = finishedForm();
+    const molvekan::CellRecognizer recognizer(molvekan::testing::testFont());
+    for (auto _ : state) {
+        const std::string text = molvekan::snapshotText(surface, recognizer);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_ReadSnapshotText)->Unit(benchmark::kMicrosecond);
+
+void BM_PutSnapshotFilesInPlace(benchmark::State& state) {
+    const molvekan::Surface surface = finishedForm();
+    const std::string png = molvekan::encodeSnapshotPng(surface);
+    const std::string text = molvekan::snapshotText(surface, molvekan::CellRecognizer(molvekan::testing::testFont()));
+    const molvekan::bench::ScratchFolder folder;
+    if (!folder.made()) return state.SkipWithError("cannot make a folder beside the benchmark");
+    for (auto _ : state) {
+        molvekan::replaceFile(folder / "s0001.png", png, molvekan::Durability::InPlaceOnly);
+        molvekan::replaceFile(folder / "s0001.txt", text, molvekan::Durability::InPlaceOnly);
+    }
+}
+BENCHMARK(BM_PutSnapshotFilesInPlace)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

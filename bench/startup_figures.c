@@ -31,9 +31,9 @@ extern char** environ;
 
 /* What the programs see: a terminal that shows 24-bit colour, a UTF-8 locale, no desktop. */
 static char** childEnvironment(void) {
-    static const char* const dropped[] = {"TERM=",   "COLORTERM=", "DISPLAY=", "WAYLAND_DISPLAY=", "MOLVEKAN_",
-                                          "LINES=",  "COLUMNS=",   "LANG=",    "LC_ALL=",          "NO_COLOR=",
-                                          "DIALOG", "NCURSES"};
+    static const char* const dropped[] = {
+        "TERM=",    "COLORTERM=", "DISPLAY=", "WAYLAND_DISPLAY=", "MOLVEKAN_", "LINES=",
+        "COLUMNS=", "LANG=",      "LC_ALL=",  "NO_COLOR=",        "DIALOG",    "NCURSES"};
     static const char* const added[] = {"TERM=xterm-256color", "COLORTERM=truecolor", "LANG=C.UTF-8"};
     size_t count = 0;
     while (environ[count] != NULL) ++count;
@@ -241,8 +241,8 @@ static void printFigures(const struct Program* p, int turns, int withDialog) {
     for (int i = kDialog; i <= kStaticOnTerminal; ++i)
         if (i != kDialog || withDialog) printf("  %-38s %7.2f ms\n", p[i].label, medianMs(&p[i], turns));
     printf("reading and writing /dev/null, start to end:\n");
-    printf("  %-38s %7.2f ms   %.2fx C++ hello (aim at most 1.3)\n", p[kHeadless].label,
-           medianMs(&p[kHeadless], turns), medianRatio(&p[kHeadless], &p[kCxxToEnd], turns, 0));
+    printf("  %-38s %7.2f ms   %.2fx C++ hello (aim at most 1.3)\n", p[kHeadless].label, medianMs(&p[kHeadless], turns),
+           medianRatio(&p[kHeadless], &p[kCxxToEnd], turns, 0));
     for (int i = kCxxToEnd; i <= kStaticToEnd; ++i) printf("  %-38s %7.2f ms\n", p[i].label, medianMs(&p[i], turns));
     printf("peak memory (VmHWM) at the first prompt:\n");
     printf("  %-38s %7.2f MiB", terminal->label, medianPeakMib(terminal, turns));

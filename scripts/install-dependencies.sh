@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages that a command needs are present: `run` (building and running the
 # program), `test` (that and every test tool), `bench` (that, Google Benchmark and dialog, whose
-# input box the terminal's CPU figure is measured against), `web` (the browser page's build),
-# `package` (the Debian package: the program's and the page's builds and Debian's packaging tools).
+# input box the terminal's start-up, peak memory and CPU per key are measured against), `web` (the
+# browser page's build), `package` (the Debian package: the program's and the page's builds and
+# Debian's packaging tools).
 # As root it installs what is missing; otherwise it prints the one line to run and fails.
 set -euo pipefail
 
