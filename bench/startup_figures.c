@@ -5,9 +5,11 @@
  * Every program is started with posix_spawn, all of them by turns in one batch (each turn in
  * another order), so that the machine's load falls on all alike. On an 80x30 pseudo-terminal the
  * time is that of the last byte of the first frame: the last byte before the output rests for
- * kRestMs (the program then waits for a key) or before the program ends. The peak memory (VmHWM)
- * is read then, and the run is ended by SIGTERM. Headless runs read and write /dev/null, timed from
- * the spawn to the end of the process. A ratio is the median of each turn's ratio.
+ * kRestMs (the program then waits for a key) or before the program ends. The CPU time it had spent
+ * by then (the scheduler's count) and its peak memory (VmHWM) are read then, and the run is ended
+ * by SIGTERM. Headless runs read and write /dev/null, timed from the spawn to the end of the
+ * process. A ratio is the median of each turn's ratio. The CPU times say what the programs cost
+ * where the machine is busy with other work and the times are partly the scheduler's.
  *
  * Usage: startup_figures MOLVEKAN CXX_HELLO STATIC_HELLO [turns]   (dialog is taken from PATH)
  */
@@ -21,6 +23,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -135,25 +138,57 @@ static double lastByteMs(int master) {
     }
 }
 
-/* Ends the run (SIGTERM, SIGKILL when it does not end in time), reading what it writes meanwhile. */
-static void endRun(pid_t pid, int master) {
+/* The CPU time the process has spent so far (the scheduler's count, in nanoseconds), in ms; -1
+ * once it has ended. */
+static double cpuMsSoFar(pid_t pid) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/schedstat", (int)pid);
+    FILE* stat = fopen(path, "r");
+    if (stat == NULL) return -1;
+    unsigned long long ns = 0;
+    const int read = fscanf(stat, "%llu", &ns);
+    fclose(stat);
+    return read == 1 ? (double)ns / 1e6 : -1;
+}
+
+static double cpuMsOf(const struct rusage* usage) {
+    return (double)(usage->ru_utime.tv_sec + usage->ru_stime.tv_sec) * 1e3 +
+           (double)(usage->ru_utime.tv_usec + usage->ru_stime.tv_usec) / 1e3;
+}
+
+/* Waits for the end of the process; the CPU time it spent in all, in ms. */
+static double reaped(pid_t pid, int options) {
+    struct rusage usage;
+    pid_t got;
+    while ((got = wait4(pid, NULL, options, &usage)) < 0 && errno == EINTR) {
+    }
+    return got == pid ? cpuMsOf(&usage) : -1;
+}
+
+/* Ends the run (SIGTERM, SIGKILL when it does not end in time), reading what it writes meanwhile;
+ * the CPU time it spent in all. */
+static double endRun(pid_t pid, int master) {
     kill(pid, SIGTERM);
     const double deadline = nowMs() + kEndMs;
     char buffer[65536];
-    while (waitpid(pid, NULL, WNOHANG) == 0) {
+    for (;;) {
+        const double cpu = reaped(pid, WNOHANG);
+        if (cpu >= 0) return cpu;
         if (nowMs() > deadline) {
             kill(pid, SIGKILL);
-            waitpid(pid, NULL, 0);
-            break;
+            return reaped(pid, 0);
         }
         struct pollfd ready = {.fd = master, .events = POLLIN};
         if (poll(&ready, 1, 10) > 0 && read(master, buffer, sizeof buffer) < 0 && errno != EINTR) usleep(1000);
     }
 }
 
+/* One run's figures: the time (to the first frame's last byte, or to the end), the CPU time the
+ * program had spent by then, and its peak memory at the first frame (MiB; 0 where not taken). */
 struct Figure {
     double ms;
-    long peakKib;
+    double cpuMs;
+    double peakMib;
 };
 
 static struct Figure onTerminal(char* const argv[]) {
@@ -161,8 +196,9 @@ static struct Figure onTerminal(char* const argv[]) {
     const int master = openTerminal(slave, sizeof slave);
     const double start = nowMs();
     const pid_t pid = spawnOn(slave, argv);
-    struct Figure figure = {lastByteMs(master) - start, peakKib(pid)};
-    endRun(pid, master);
+    struct Figure figure = {lastByteMs(master) - start, cpuMsSoFar(pid), (double)peakKib(pid) / 1024.0};
+    const double cpuInAll = endRun(pid, master);
+    if (figure.cpuMs < 0) figure.cpuMs = cpuInAll; /* it had ended with its frame (a hello world) */
     close(master);
     return figure;
 }
@@ -170,10 +206,8 @@ static struct Figure onTerminal(char* const argv[]) {
 static struct Figure toTheEnd(char* const argv[]) {
     const double start = nowMs();
     const pid_t pid = spawnOn("/dev/null", argv);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return (struct Figure){nowMs() - start, -1};
+    const double cpu = reaped(pid, 0);
+    return (struct Figure){nowMs() - start, cpu, 0};
 }
 
 struct Program {
@@ -184,6 +218,11 @@ struct Program {
 };
 
 enum { kTerminal, kDialog, kCxxOnTerminal, kStaticOnTerminal, kHeadless, kCxxToEnd, kStaticToEnd, kPrograms };
+enum Measure { kTime, kCpu, kPeak };
+
+static double valueOf(const struct Figure* figure, enum Measure measure) {
+    return measure == kTime ? figure->ms : measure == kCpu ? figure->cpuMs : figure->peakMib;
+}
 
 static int byValue(const void* a, const void* b) {
     const double x = *(const double*)a;
@@ -196,24 +235,16 @@ static double median(double* values, int count) {
     return count % 2 ? values[count / 2] : (values[count / 2 - 1] + values[count / 2]) / 2;
 }
 
-static double medianMs(const struct Program* p, int turns) {
+static double medianOf(const struct Program* p, int turns, enum Measure measure) {
     double values[kMostTurns];
-    for (int i = 0; i < turns; ++i) values[i] = p->figures[i].ms;
+    for (int i = 0; i < turns; ++i) values[i] = valueOf(&p->figures[i], measure);
     return median(values, turns);
 }
 
-static double medianPeakMib(const struct Program* p, int turns) {
+/* The median of each turn's ratio of the two programs' figures. */
+static double medianRatio(const struct Program* a, const struct Program* b, int turns, enum Measure measure) {
     double values[kMostTurns];
-    for (int i = 0; i < turns; ++i) values[i] = (double)p->figures[i].peakKib / 1024.0;
-    return median(values, turns);
-}
-
-/* The median of each turn's ratio of the two programs' times (or peaks). */
-static double medianRatio(const struct Program* a, const struct Program* b, int turns, int ofPeaks) {
-    double values[kMostTurns];
-    for (int i = 0; i < turns; ++i)
-        values[i] = ofPeaks ? (double)a->figures[i].peakKib / (double)b->figures[i].peakKib
-                            : a->figures[i].ms / b->figures[i].ms;
+    for (int i = 0; i < turns; ++i) values[i] = valueOf(&a->figures[i], measure) / valueOf(&b->figures[i], measure);
     return median(values, turns);
 }
 
@@ -231,28 +262,53 @@ static int onPath(const char* name) {
     return found;
 }
 
+/* A program's line: its median time and CPU time, and the ratios against the others named. */
+static void printLine(const struct Program* p, int turns, const struct Program* against[], const char* aims[]) {
+    printf("  %-30s %6.2f ms  CPU %5.2f ms", p->label, medianOf(p, turns, kTime), medianOf(p, turns, kCpu));
+    for (int i = 0; against[i] != NULL; ++i)
+        printf("  %.2fx %s%s", medianRatio(p, against[i], turns, kTime), against[i]->label, aims[i]);
+    printf("\n");
+}
+
+/* Times taken on a machine that is busy with other work are the scheduler's as much as the
+ * programs': said so, with the load. */
+static void noteLoad(void) {
+    double load = 0;
+    FILE* loadavg = fopen("/proc/loadavg", "r");
+    if (loadavg == NULL) return;
+    const int read = fscanf(loadavg, "%lf", &load);
+    fclose(loadavg);
+    const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+    if (read == 1 && cores > 0 && load > (double)cores / 2)
+        printf("(the machine is busy: load %.1f on %ld cores; the times are less sure than the CPU times)\n", load,
+               cores);
+}
+
 static void printFigures(const struct Program* p, int turns, int withDialog) {
-    const struct Program* terminal = &p[kTerminal];
+    const struct Program* none[] = {NULL};
+    const char* noAims[] = {NULL};
     printf("start-up, medians of %d turns of every program (ratios: medians of each turn's ratio)\n", turns);
-    printf("on an 80x30 pseudo-terminal, start to the last byte of the first frame:\n");
-    printf("  %-38s %7.2f ms", terminal->label, medianMs(terminal, turns));
-    if (withDialog) printf("   %.2fx dialog (aim at most 1)", medianRatio(terminal, &p[kDialog], turns, 0));
-    printf("   %.2fx C++ hello\n", medianRatio(terminal, &p[kCxxOnTerminal], turns, 0));
+    noteLoad();
+    printf("on an 80x30 pseudo-terminal, start to the last byte of the first frame (dialog --inputbox Breite 8 40):\n");
+    const struct Program* terminalAgainst[] = {withDialog ? &p[kDialog] : &p[kCxxOnTerminal],
+                                               withDialog ? &p[kCxxOnTerminal] : NULL, NULL};
+    const char* terminalAims[] = {withDialog ? " (aim at most 1)" : "", "", NULL};
+    printLine(&p[kTerminal], turns, terminalAgainst, terminalAims);
     for (int i = kDialog; i <= kStaticOnTerminal; ++i)
-        if (i != kDialog || withDialog) printf("  %-38s %7.2f ms\n", p[i].label, medianMs(&p[i], turns));
+        if (i != kDialog || withDialog) printLine(&p[i], turns, none, noAims);
     printf("reading and writing /dev/null, start to end:\n");
-    printf("  %-38s %7.2f ms   %.2fx C++ hello (aim at most 1.3)\n", p[kHeadless].label, medianMs(&p[kHeadless], turns),
-           medianRatio(&p[kHeadless], &p[kCxxToEnd], turns, 0));
-    for (int i = kCxxToEnd; i <= kStaticToEnd; ++i) printf("  %-38s %7.2f ms\n", p[i].label, medianMs(&p[i], turns));
+    const struct Program* headlessAgainst[] = {&p[kCxxToEnd], NULL};
+    const char* headlessAims[] = {" (aim at most 1.3)", NULL};
+    printLine(&p[kHeadless], turns, headlessAgainst, headlessAims);
+    for (int i = kCxxToEnd; i <= kStaticToEnd; ++i) printLine(&p[i], turns, none, noAims);
     printf("peak memory (VmHWM) at the first prompt:\n");
-    printf("  %-38s %7.2f MiB", terminal->label, medianPeakMib(terminal, turns));
+    printf("  %-30s %6.2f MiB", p[kTerminal].label, medianOf(&p[kTerminal], turns, kPeak));
     if (withDialog) {
-        printf("  %.2fx dialog (aim at most 1.2)\n", medianRatio(terminal, &p[kDialog], turns, 1));
-        printf("  %-38s %7.2f MiB\n", p[kDialog].label, medianPeakMib(&p[kDialog], turns));
+        printf("  %.2fx dialog (aim at most 1.2)\n", medianRatio(&p[kTerminal], &p[kDialog], turns, kPeak));
+        printf("  %-30s %6.2f MiB\n", p[kDialog].label, medianOf(&p[kDialog], turns, kPeak));
     } else {
-        printf("\n");
+        printf("\ndialog is not installed (make bench installs it)\n");
     }
-    if (!withDialog) printf("dialog is not installed (make bench installs it)\n");
 }
 
 int main(int argc, char** argv) {
@@ -267,11 +323,11 @@ int main(int argc, char** argv) {
     }
     gEnvironment = childEnvironment();
     static struct Program programs[kPrograms] = {
-        [kTerminal] = {"molvekan, first prompt", {NULL, "--display=terminal"}, onTerminal, {{0}}},
-        [kDialog] = {"dialog --inputbox Breite 8 40", {"dialog", "--inputbox", "Breite", "8", "40"}, onTerminal, {{0}}},
+        [kTerminal] = {"molvekan", {NULL, "--display=terminal"}, onTerminal, {{0}}},
+        [kDialog] = {"dialog", {"dialog", "--inputbox", "Breite", "8", "40"}, onTerminal, {{0}}},
         [kCxxOnTerminal] = {"C++ hello", {NULL}, onTerminal, {{0}}},
         [kStaticOnTerminal] = {"static hello", {NULL}, onTerminal, {{0}}},
-        [kHeadless] = {"molvekan --display=headless", {NULL, "--display=headless"}, toTheEnd, {{0}}},
+        [kHeadless] = {"molvekan headless", {NULL, "--display=headless"}, toTheEnd, {{0}}},
         [kCxxToEnd] = {"C++ hello", {NULL}, toTheEnd, {{0}}},
         [kStaticToEnd] = {"static hello", {NULL}, toTheEnd, {{0}}},
     };
