@@ -24,13 +24,16 @@ else()
 endif()
 target_link_libraries(molvekan_course PUBLIC molvekan_geodesic)
 
-# The program and its modules carry the parts of the C++ runtime they use (libstdc++ and libgcc,
-# linked statically): a start that maps and binds no C++ library takes a third less time and a
-# megabyte less memory. Not under the sanitizers and fuzzers, which bring their own runtimes.
-option(MOLVEKAN_STATIC_CXX_RUNTIME "Link libstdc++ and libgcc statically into the program and its modules" ON)
+# The program and its modules carry the parts of the C++ library they use (libstdc++, linked
+# statically): a start that maps and binds no C++ library takes a third less time and a megabyte
+# less memory. The unwinder stays the one shared libgcc_s of the system, which the program and
+# every module use alike: with a copy of its own on either side, an exception thrown in a module
+# (the window's loss) would not reach the process entry. Not under the sanitizers and fuzzers,
+# which bring their own runtimes.
+option(MOLVEKAN_STATIC_CXX_RUNTIME "Link libstdc++ statically into the program and its modules" ON)
 set(MOLVEKAN_RUNTIME_LINK_OPTIONS)
 if(MOLVEKAN_STATIC_CXX_RUNTIME AND NOT MOLVEKAN_SANITIZE AND NOT MOLVEKAN_FUZZ)
-  set(MOLVEKAN_RUNTIME_LINK_OPTIONS -static-libstdc++ -static-libgcc)
+  set(MOLVEKAN_RUNTIME_LINK_OPTIONS -static-libstdc++)
 endif()
 target_link_options(molvekan PRIVATE ${MOLVEKAN_RUNTIME_LINK_OPTIONS})
 
