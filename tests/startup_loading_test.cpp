@@ -62,13 +62,16 @@ bool maps(const std::string& mappings, const std::string& library) {
     return mappings.find("/" + library) != std::string::npos;
 }
 
+// GeographicLib is mapped only where the system has no archive of it to take its code from.
 TEST(StartupLoadingTest, ARunWithoutSnapshotsMapsNeitherThePngLibraryNorTheGeodesicOne) {
     const ScratchDirectory dir;
     const std::string mappings = mappingsAtTheClosingPrompt({}, dir);
     ASSERT_TRUE(maps(mappings, "molvekan")) << mappings;
     EXPECT_FALSE(maps(mappings, "libpng")) << mappings;
     EXPECT_FALSE(maps(mappings, "molvekan-png-writer.so")) << mappings;
-    EXPECT_FALSE(maps(mappings, "libGeographicLib")) << mappings;
+    if (MOLVEKAN_GEODESIC_LINKED_IN) {
+        EXPECT_FALSE(maps(mappings, "libGeographicLib")) << mappings;
+    }
     EXPECT_NE(readFile(dir / "card.txt").value_or("").find("MARK1"), std::string::npos) << "the marks were measured";
 }
 
