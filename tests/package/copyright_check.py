@@ -15,10 +15,12 @@ from debian import copyright as dep5
 
 PAGE = "usr/share/molvekan/molvekan.html"
 PROGRAM = "usr/bin/molvekan"
-MODULES = ["usr/lib/molvekan/molvekan-window.so", "usr/lib/molvekan/molvekan-marks-reader.so"]
+MODULES = ["usr/lib/molvekan/molvekan-window.so", "usr/lib/molvekan/molvekan-marks-reader.so",
+           "usr/lib/molvekan/molvekan-png-writer.so"]
 
 # What each file carries: a name its paragraph's comment gives, and the licence it gives it
-# (in the comment for what is linked at run time, in the paragraph's licence for what is inside).
+# (in the comment for what is linked at run time and for what the program and its modules carry
+# linked in, in the paragraph's licence for what is inside the page).
 PAGE_PARTS = [
     ("console-data", "GPL-2"),
     ("geographiclib-geodesic", "Expat"),
@@ -28,7 +30,10 @@ PAGE_PARTS = [
     ("emmalloc", "Expat or NCSA"),
 ]
 PROGRAM_LIBRARIES = [
-    ("GeographicLib (libgeographiclib23, Expat)"),
+    ("GeographicLib's geodesic routines"),
+    ("Copyright (c) 2008-2022 Charles Karney: Expat"),
+    ("libstdc++"),
+    ("GCC Runtime Library Exception"),
     ("libpng (libpng16-16, libpng licence)"),
     ("zlib (zlib1g, Zlib)"),
     ("ncurses' terminfo library (libtinfo6, X11)"),
