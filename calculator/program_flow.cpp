@@ -1,9 +1,12 @@
 #include "calculator/program_flow.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "calculator/course_handover.h"
+#include "calculator/entry_fields.h"
 #include "calculator/form_screen.h"
 #include "calculator/geometry.h"
 #include "console/console.h"
@@ -13,6 +16,8 @@
 namespace molvekan {
 namespace {
 
+constexpr std::string_view kConfirmationQuestion = "Sind alle Angaben ok [j/J + ENTER]";
+
 // Everything the program holds; set again on every pass.
 struct ProgramState {
     MarkTable marks{};
@@ -20,30 +25,6 @@ struct ProgramState {
     std::string confirmation;
     std::string closingAnswer;
 };
-
-// An entry of the form: the prompt at (row, column), the echo through its template at the same
-// place, which covers the prompt; typing starts two columns right of it, on the placeholder.
-// The value it sets is a member of the start mark or of the course input.
-template <class Holder>
-struct EntryField {
-    int row;
-    int column;
-    const char* echoTemplate;
-    Single Holder::*value;
-};
-
-// The start mark's four entries come first, then the course and the first leg's length.
-constexpr std::array<EntryField<MarkPosition>, 4> kStartFields{{
-    {23, 44, "  ##", &MarkPosition::latitudeDegrees},
-    {23, 50, "  ##.##", &MarkPosition::latitudeMinutes},
-    {23, 62, "  ###", &MarkPosition::longitudeDegrees},
-    {23, 69, "  ##.##", &MarkPosition::longitudeMinutes},
-}};
-
-constexpr std::array<EntryField<CourseInput>, 2> kCourseFields{{
-    {25, 44, "  ###", &CourseInput::course},
-    {27, 46, "  #.##", &CourseInput::legLength},
-}};
 
 // A result cell; the rows are those of the mark lines after the confirmation's scroll.
 struct ResultCell {
@@ -64,30 +45,80 @@ constexpr std::array<ResultCell, 2> kLongitudeCells{{
 
 constexpr std::array<int, 3> kResultRows{14, 16, 18};
 
-// Each entry typed by the user, or by the program first where `typed` holds it.
-template <class Holder, std::size_t N>
-void takeEntries(Console& console, Holder& holder, const std::array<EntryField<Holder>, N>& fields,
-                 const std::optional<std::array<std::string, N>>& typed = std::nullopt) {
-    for (std::size_t i = 0; i < N; ++i) {
-        const EntryField<Holder>& field = fields[i];
+// The value each entry sets, in the order of the form's entry fields.
+Single& enteredValue(ProgramState& state, std::size_t entry) {
+    MarkPosition& start = state.marks[0];
+    const std::array<Single*, kEntryFields.size()> values{&start.latitudeDegrees,  &start.latitudeMinutes,
+                                                          &start.longitudeDegrees, &start.longitudeMinutes,
+                                                          &state.input.course,     &state.input.legLength};
+    return *values[entry];
+}
+
+void writeEcho(Console& console, ProgramState& state, std::size_t entry) {
+    const EntryField& field = kEntryFields[entry];
+    console.setColor(15);
+    console.locate(field.row, field.column);
+    console.writeNumber(field.echoTemplate, enteredValue(state, entry));
+}
+
+// The picture every pass starts on: the form on an empty screen, on the unscrolled layout.
+void drawFreshForm(Console& console) {
+    console.clearScreen();
+    console.setGraphicsMode();
+    drawForm(console);
+}
+
+// The form drawn again where a scroll moved it off the rows that echoes and results are written
+// to: the fresh form with the echoes of the first `entries` entries and nothing else of what the
+// scrolled screen held (refusals, a wrapped line, characters typed beyond an echo).
+void drawFormInPlace(Console& console, ProgramState& state, std::size_t entries) {
+    drawFreshForm(console);
+    for (std::size_t entry = 0; entry < entries; ++entry) writeEcho(console, state, entry);
+}
+
+// Each entry typed by the user, or the start's by the program first where `typedStart` holds them.
+// An entry whose read scrolled (a refusal near the bottom, a line wrapped onto row 30) would echo
+// beside the moved form; the form is drawn in place first.
+void takeEntries(Console& console, ProgramState& state, const TypedStart& typedStart) {
+    for (std::size_t entry = 0; entry < kEntryFields.size(); ++entry) {
+        const EntryField& field = kEntryFields[entry];
         console.setColor(1);
         console.locate(field.row, field.column);
-        if (typed) console.typeAhead((*typed)[i] + "\r");
-        holder.*field.value = console.readNumber();
-        console.setColor(15);
-        console.locate(field.row, field.column);
-        console.writeNumber(field.echoTemplate, holder.*field.value);
+        if (typedStart && entry < typedStart->size()) console.typeAhead((*typedStart)[entry] + "\r");
+        const std::uint64_t scrollsBefore = console.scrolls();
+        enteredValue(state, entry) = console.readNumber();
+        if (console.scrolls() != scrollsBefore) drawFormInPlace(console, state, entry);
+        writeEcho(console, state, entry);
     }
 }
 
-// Asks whether all entries are right; true for the answer "j" or "J".
-bool askForConfirmation(Console& console, ProgramState& state) {
+void writeConfirmationQuestion(Console& console) {
     console.setColor(14);
     console.locate(30, 10);
-    console.writeText("Sind alle Angaben ok [j/J + ENTER]");
+    console.writeText(kConfirmationQuestion);
+}
+
+// The screen as an answer taken at the first try leaves it: the form with all six echoes, the
+// question and the answer on row 30, and the one scroll of that answer's line end.
+void drawConfirmedFormInPlace(Console& console, ProgramState& state) {
+    drawFormInPlace(console, state, kEntryFields.size());
+    writeConfirmationQuestion(console);
     console.locate(30, 50);
+    console.writeText("? " + state.confirmation);
+    console.newLine();
+}
+
+// Asks whether all entries are right; true for the answer "j" or "J". The answer's own line end
+// on row 30 scrolls once, which the result rows allow for; refusals or a wrapped answer scroll
+// more, and then the form is drawn in place before the results go to their rows.
+bool askForConfirmation(Console& console, ProgramState& state) {
+    writeConfirmationQuestion(console);
+    console.locate(30, 50);
+    const std::uint64_t scrollsBefore = console.scrolls();
     state.confirmation = console.readText();
-    return state.confirmation == "j" || state.confirmation == "J";
+    const bool confirmed = state.confirmation == "j" || state.confirmation == "J";
+    if (confirmed && console.scrolls() - scrollsBefore > 1) drawConfirmedFormInPlace(console, state);
+    return confirmed;
 }
 
 template <std::size_t N>
@@ -126,12 +157,9 @@ void showMarks(Console& console, ProgramState& state) {
 [[noreturn]] void runPasses(Console& console, CoursePort& outputs, const TypedStart& typedStart) {
     ProgramState state;
     do {
-        console.clearScreen();
-        console.setGraphicsMode();
-        drawForm(console);
+        drawFreshForm(console);
         state = ProgramState{};
-        takeEntries(console, state.marks[0], kStartFields, typedStart);
-        takeEntries(console, state.input, kCourseFields);
+        takeEntries(console, state, typedStart);
     } while (!askForConfirmation(console, state));
     showMarks(console, state);
     // The marks as the table stores them, not as the form shows them.

@@ -86,6 +86,9 @@ public:
     const LineState& lines() const { return lines_; }
     bool functionKeyLineOn() const { return functionKeyLine_; }
     bool graphicsShowing() const { return graphicsShowing_; }
+    // How often rows 1 to 29 have scrolled in this run: a caller that writes at fixed rows tells
+    // from it whether what it wrote before has moved.
+    std::uint64_t scrolls() const { return scrolls_; }
 
     // What the line editor works with; the program itself calls none of these.
     // One cell left: from column 1 to column 80 of the row above; at row 1, column 1 it stays.
@@ -120,6 +123,7 @@ private:
     bool functionKeyLine_ = false;
     bool graphicsShowing_ = false;
     std::deque<std::uint8_t> typedAhead_;
+    std::uint64_t scrolls_ = 0;
 };
 
 }  // namespace molvekan

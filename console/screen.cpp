@@ -88,6 +88,7 @@ void Console::scrollViewport() {
     std::uint8_t* top = surface_.rows(ScreenState::kViewportTop, ScreenState::kViewportBottom);
     std::memmove(top, top + kRowBytes, kRowBytes * (ScreenState::kViewportBottom - ScreenState::kViewportTop));
     clearRow(ScreenState::kViewportBottom);
+    ++scrolls_;
 }
 
 void Console::clearRow(int row) {

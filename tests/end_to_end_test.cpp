@@ -2,8 +2,11 @@
 // written through MOLVEKAN_SNAPSHOT, the report on standard output and the exit status.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "tests/support/program_runner.h"
 #include "tests/support/report_text.h"
+#include "tests/support/scrolling_runs.h"
 #include "tests/support/test_text.h"
 #include "tests/support/worked_examples.h"
 
@@ -69,16 +72,42 @@ TEST(EndToEndTest, AnotherAnswerStartsASecondPass) {
     EXPECT_EQ(formPart(run.row(15, 14)), markPart(1, kFirst.marks[0]));
 }
 
-TEST(EndToEndTest, ARefusedLegLengthMovesTheFormButNotTheResults) {
-    const ProgramRun run = runProgramHeadless("54\n0\n10\n0\n0\n1,5\n1\nj\n\n");
-    EXPECT_EQ(run.exitStatus, 0);
-    ASSERT_EQ(run.snapshotTexts.size(), 9u);
-    EXPECT_EQ(run.row(7, 29).substr(0, 16), "? " + std::string(14, ' ')) << "the new prompt after the refusal";
-    EXPECT_EQ(run.row(7, 28).substr(0, 15), "Redo from start");
-    EXPECT_EQ(formPart(run.row(9, 12)), "(1)   __ °  __.__ ' N   ___ °  __.__ ' E ");
-    EXPECT_EQ(formPart(run.row(9, 14)), markPart(2, kFirst.marks[0])) << "mark 1 on the row of (2)";
-    EXPECT_EQ(formPart(run.row(9, 16)), markPart(3, kFirst.marks[1]));
+std::string snapshotPicture(const ProgramRun& run, std::size_t number) {
+    char name[16];
+    std::snprintf(name, sizeof name, "s%04zu.png", number);
+    return readFile(run.snapshotDirectory / name).value_or("(no " + std::string(name) + ")");
 }
+
+class ScrollingRunTest : public ::testing::TestWithParam<ScrollingRun> {};
+
+// Once the form is drawn in place again nothing of the refusals is left: picture and text of
+// every later prompt are those of the run without them, and the marks stand beside their labels.
+TEST_P(ScrollingRunTest, FromTheFormDrawnInPlaceOnEachPromptShowsWhatTheCleanRunShows) {
+    const ScrollingRun& scrolling = GetParam();
+    const ProgramRun run = runProgramHeadless(joinedLines(scrolling.lines));
+    const ProgramRun clean = runProgramHeadless(joinedLines(scrolling.cleanLines()));
+    ASSERT_EQ(run.exitStatus, 0) << run.standardOutput;
+    ASSERT_EQ(clean.exitStatus, 0);
+    ASSERT_EQ(run.snapshotTexts.size(), scrolling.cleanPrompt.size());
+    for (std::size_t n = 1; n <= run.snapshotTexts.size(); ++n) {
+        const auto cleanPrompt = static_cast<std::size_t>(scrolling.cleanPrompt[n - 1]);
+        if (cleanPrompt == 0) {
+            EXPECT_EQ(run.row(n, 28).substr(0, 15), "Redo from start") << "prompt " << n;
+            EXPECT_EQ(run.row(n, 29).substr(0, 3), "?  ") << "prompt " << n;
+            continue;
+        }
+        EXPECT_EQ(run.snapshotTexts[n - 1], clean.snapshotTexts[cleanPrompt - 1]) << "prompt " << n;
+        EXPECT_TRUE(snapshotPicture(run, n) == snapshotPicture(clean, cleanPrompt)) << "picture of prompt " << n;
+    }
+    const std::size_t closing = run.snapshotTexts.size();
+    for (int mark = 1; mark <= 3; ++mark) {
+        EXPECT_EQ(formPart(run.row(closing, 12 + 2 * mark)),
+                  markPart(mark, scrolling.example->marks[static_cast<std::size_t>(mark - 1)]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, ScrollingRunTest, ::testing::ValuesIn(kScrollingRuns),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(EndToEndTest, AnEnormousStartLatitudeEndsWithOverflowAndStatusSix) {
     const ProgramRun run = runProgramHeadless("1E38\n0\n10\n0\n0\n1\nj\n\n");

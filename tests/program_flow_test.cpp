@@ -92,13 +92,74 @@ TEST_F(ProgramFlowTest, TheResultsFallOnTheScrolledMarkLines) {
     EXPECT_EQ(platform.textScreenClears, 1) << "only the first clear is on the start-up screen";
 }
 
-TEST_F(ProgramFlowTest, ARefusedLegLengthShiftsTheFormButNotTheResults) {
+void expectMarksBesideTheirLabels(const Surface& closing) {
+    for (int mark = 1; mark <= 3; ++mark) {
+        const int row = 12 + 2 * mark;
+        EXPECT_EQ(cellsText(closing, row, 40, 79), markRow(mark, kFirst.marks[static_cast<std::size_t>(mark - 1)]))
+            << row;
+    }
+    EXPECT_EQ(cellsText(closing, 1, 38, 38), "╔") << "the form one row up, as after a clean confirmation";
+    EXPECT_EQ(rowText(closing, 28), std::string(80, ' ')) << "nothing left of a refusal";
+    EXPECT_EQ(rowText(closing, 29), std::string(80, ' '));
+}
+
+// The refusal of row 27 scrolls rows 1 to 29 twice; the accepted length draws the form in place
+// before its echo, so the echoes meet their fields and the results the rows of their labels.
+TEST_F(ProgramFlowTest, ARefusedLegLengthDrawsTheFormInPlaceAndTheMarksStandBesideTheirLabels) {
     EXPECT_EQ(run("54\r0\r10\r0\r0\r1,5\r1\rj\r\r"), 0);
+    ASSERT_EQ(platform.snapshots.size(), 9u);
+    EXPECT_EQ(cellsText(snapshot(7), 28, 1, 15), "Redo from start") << "the refusal's own prompt";
+    const Surface& confirmation = snapshot(8);
+    EXPECT_EQ(cellsText(confirmation, 2, 38, 38), "╔");
+    EXPECT_EQ(cellsText(confirmation, 27, 40, 73), "LÄNGE   1.00 sm  von (0) nach (1) ");
+    EXPECT_EQ(cellsText(confirmation, 25, 40, 70), "KURS    0 °   von (0) nach (1) ") << "the earlier echoes again";
+    EXPECT_EQ(cellColour(confirmation, 25, 48), 'F');
+    expectMarksBesideTheirLabels(lastSnapshot());
+}
+
+// A line typed to the end of row 29 wraps onto a scrolled row: a scroll as a refusal's, and the
+// form is drawn in place the same way; none of the typed blanks is written again.
+TEST_F(ProgramFlowTest, ALegLengthWrappedPastRow29DrawsTheFormInPlace) {
+    EXPECT_EQ(run("54\r0\r10\r0\r0\r" + std::string(193, ' ') + "1\rj\r\r"), 0);
+    ASSERT_EQ(platform.snapshots.size(), 8u);
+    EXPECT_EQ(cellsText(snapshot(7), 27, 40, 73), "LÄNGE   1.00 sm  von (0) nach (1) ");
+    EXPECT_EQ(rowText(snapshot(7), 28), std::string(80, ' '));
+    expectMarksBesideTheirLabels(lastSnapshot());
+}
+
+// The answer's own line end scrolls once; "j,k" adds three scrolls, an answer wrapped off row 30
+// one: either way the form is drawn in place with the question and the answer, then that one scroll.
+TEST_F(ProgramFlowTest, AConfirmationThatScrolledMoreThanOnceDrawsTheFormInPlaceBeforeTheResults) {
+    for (const std::string& answers : {std::string("j,k\rJ\r"), std::string(40, ' ') + "j\r"}) {
+        SCOPED_TRACE(answers);
+        FakePlatform fresh;
+        RecordingPort freshPort{fresh};
+        fresh.typeBytes(kFirstExample + answers + "\r");
+        Console console(fresh);
+        EXPECT_EQ(exitStatusOf([&] { runProgram(console, freshPort); }), 0);
+        expectMarksBesideTheirLabels(fresh.snapshots.back());
+        EXPECT_EQ(freshPort.handedOver.size(), 1u);
+    }
+}
+
+// Where nothing scrolled the refusal stays (rows 25 and 26, one up after the confirmation), and
+// so does what was typed beyond the course's echo.
+TEST_F(ProgramFlowTest, ARefusedCourseThatScrollsNothingLeavesItsRefusalBesideTheForm) {
+    EXPECT_EQ(run("54\r0\r10\r1,5\r0\r182.6\r1\rj\r\r"), 0);
     const Surface& s = lastSnapshot();
-    EXPECT_EQ(cellsText(s, 12, 40, 52), "(1)   __ °  _");
-    EXPECT_EQ(cellsText(s, 14, 40, 79), markRow(2, kFirst.marks[0])) << "mark 1 on the row of (2)";
-    EXPECT_EQ(cellsText(s, 16, 40, 79), markRow(3, kFirst.marks[1]));
-    EXPECT_EQ(cellsText(s, 18, 44, 75), "  54     0.25         9    59.26");
+    EXPECT_EQ(cellsText(s, 24, 1, 15), "Redo from start") << "one row up after the confirmation";
+    EXPECT_EQ(cellsText(s, 25, 1, 3), "? 0");
+    EXPECT_EQ(cellsText(s, 22, 69, 75), "   0.00") << "the echo in its field";
+    EXPECT_EQ(cellsText(s, 24, 40, 52), "KURS  183.6  ") << "the typed .6 beside the echo";
+    EXPECT_EQ(cellsText(s, 14, 40, 42), "(1)");
+}
+
+TEST_F(ProgramFlowTest, TheFormDrawnInPlaceDrawsTheFunctionKeyLineToo) {
+    EXPECT_EQ(run("\x14" + std::string("54\r0\r10\r0\r0\r1,5\r1\r")), 62);
+    const Surface& confirmation = snapshot(8);
+    EXPECT_EQ(cellsText(confirmation, 30, 1, 9), "1       2");
+    EXPECT_EQ(cellsText(confirmation, 30, 73, 74), "10");
+    EXPECT_EQ(cellsText(confirmation, 27, 40, 52), "LÄNGE   1.00 ");
 }
 
 TEST_F(ProgramFlowTest, AStartLatitudeOf1E38OverflowsBeforeAnyMarkIsWritten) {

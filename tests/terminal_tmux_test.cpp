@@ -15,6 +15,8 @@
 
 #include "tests/support/form_positions.h"
 #include "tests/support/param_name.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/scrolling_runs.h"
 #include "tests/support/tmux_run.h"
 #include "tests/support/worked_examples.h"
 
@@ -70,6 +72,46 @@ TEST_P(WorkedExampleTest, TheFormFillsAndTheMarksStandOnTheirRowsThenTheCardStay
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleTest, ::testing::ValuesIn(kWorkedExamples), ParamName{});
+
+// The rows a snapshot's text holds, as the terminal shows them: the same cell recognition reads
+// both, so the picture's 80x30 cells are the same characters.
+std::vector<std::string> screenRows(const std::vector<std::string>& screen) {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= 30; ++row) rows.push_back(TmuxRun::cellsOf(screen, row, 1, 80));
+    return rows;
+}
+
+std::vector<std::string> snapshotRows(const ProgramRun& headless, std::size_t snapshot) {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= 30; ++row) rows.push_back(headless.row(snapshot, row));
+    return rows;
+}
+
+// Refusals that scroll the form: the terminal shows the form drawn in place at every prompt, cell
+// for cell as the headless snapshot of the same keys.
+class TerminalScrollingRunTest : public TerminalTmuxTest, public ::testing::WithParamInterface<ScrollingRun> {};
+
+TEST_P(TerminalScrollingRunTest, ShowsEachPromptAsTheHeadlessSnapshotsText) {
+    const ScrollingRun& scrolling = GetParam();
+    const ProgramRun headless = runProgramHeadless(joinedLines(scrolling.lines));
+    ASSERT_EQ(headless.snapshotTexts.size(), scrolling.lines.size());
+    TmuxRun run(RunSetup{});
+    for (std::size_t n = 1; n <= scrolling.lines.size(); ++n) {
+        const CursorOverlay cursor = scrolling.promptCursor(n);
+        ASSERT_TRUE(run.waitForPrompt(cursor.row, cursor.column)) << "prompt " << n << run.dump();
+        const std::vector<std::string> expected = snapshotRows(headless, n);
+        EXPECT_TRUE(run.waitUntil([&] { return screenRows(run.screen()) == expected; }))
+            << "prompt " << n << run.dump() << "\nexpected:\n"
+            << headless.snapshotTexts[n - 1].substr(0, 30 * 81 * 3);
+        if (!scrolling.lines[n - 1].empty()) run.type(scrolling.lines[n - 1]);
+        run.press("Enter");
+    }
+    ASSERT_TRUE(run.waitForExit()) << run.dump();
+    EXPECT_EQ(run.exitStatus(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, TerminalScrollingRunTest, ::testing::ValuesIn(kScrollingRuns),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A marks file that cannot be written is told on standard error only once the picture is gone,
 // so that the line never lands inside it; it follows the card, which the terminal shows once even

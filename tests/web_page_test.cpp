@@ -21,6 +21,7 @@
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/screen_reader.h"
+#include "tests/support/scrolling_runs.h"
 #include "tests/support/test_text.h"
 #include "tests/support/utc_time.h"
 #include "tests/support/web_build.h"
@@ -76,6 +77,29 @@ TEST(WebPageTest, AWholeRunShowsTheHeadlessSnapshotsPixelForPixel) {
         << "the line to start again";
     EXPECT_NE(browser.report.find("\"restarted\":{\"state\":\"waiting\",\"pageLine\":\"\","), std::string::npos);
 }
+
+// Refusals that scroll the form: the page shows it drawn in place at every prompt, as headless.
+class WebScrollingRunTest : public ::testing::TestWithParam<ScrollingRun> {};
+
+TEST_P(WebScrollingRunTest, ShowsEachHeadlessSnapshotOfTheRunPixelForPixel) {
+    const ScrollingRun& scrolling = GetParam();
+    const ProgramRun headless = runProgramHeadless(joinedLines(scrolling.lines));
+    ASSERT_EQ(headless.exitStatus, 0) << headless.standardOutput;
+    ASSERT_EQ(headless.snapshotTexts.size(), scrolling.lines.size());
+    std::vector<Step> steps{{{}, "1"}};
+    for (std::size_t n = 1; n < scrolling.lines.size(); ++n) {
+        steps.push_back({{{"type", scrolling.lines[n - 1] + "\n"}}, std::to_string(n + 1)});
+    }
+    const BrowserRun browser = runInBrowser(steps);
+    for (std::size_t n = 1; n <= scrolling.lines.size(); ++n) {
+        SCOPED_TRACE("prompt " + std::to_string(n));
+        expectPicture(browser.canvases.at(std::to_string(n)), snapshotPicture(headless, static_cast<int>(n)),
+                      scrolling.promptCursor(n));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, WebScrollingRunTest, ::testing::ValuesIn(kScrollingRuns),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WebPageTest, EditingKeysAndTheBreakWorkAsOnAConsole) {
     // Up (the bell), 5, Left, Ins, 4, End, x, Backspace, Enter gives 45; the same keys as a

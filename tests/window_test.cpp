@@ -37,6 +37,7 @@
 #include "tests/support/program_runner.h"
 #include "tests/support/repetitions.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/scrolling_runs.h"
 #include "tests/support/test_text.h"
 #include "tests/support/x_close_request.h"
 #include "tests/support/x_server.h"
@@ -54,12 +55,6 @@ constexpr int kOpeningScale = 2;
 
 // The first worked example, one line per input.
 const std::vector<std::string> kFirstExample{"54", "0", "10", "0", "0", "1", "j", ""};
-
-std::string joinedLines(const std::vector<std::string>& lines) {
-    std::string keys;
-    for (const std::string& line : lines) keys += line + "\n";
-    return keys;
-}
 
 const Font& consoleFont() {
     static const Font font = findConsoleFont(std::getenv("MOLVEKAN_FONT"));
@@ -394,16 +389,29 @@ void expectWindowFollowsHeadless(WindowRun& run, const ProgramRun& headless, con
     }
 }
 
-TEST(WindowTest, AWholeRunShowsEachHeadlessSnapshotPixelForPixelAndEndsByClosingTheWindow) {
-    const ProgramRun headless = runProgramHeadless(joinedLines(kFirstExample));
-    ASSERT_EQ(headless.snapshotTexts.size(), 8u);
+// A whole run typed line by line in the window, each prompt's picture the headless one.
+void expectWholeRunFollowsHeadless(const std::vector<std::string>& typed) {
+    const ProgramRun headless = runProgramHeadless(joinedLines(typed));
+    ASSERT_EQ(headless.snapshotTexts.size(), typed.size());
     WindowRun run;
     std::vector<TypedLine> lines;
-    for (const std::string& line : kFirstExample) lines.push_back({{line.empty() ? "key " : "type " + line}, line});
+    for (const std::string& line : typed) lines.push_back({{line.empty() ? "key " : "type " + line}, line});
     expectWindowFollowsHeadless(run, headless, lines);
     EXPECT_TRUE(exitedWith(run.program().waitForEnd(20s), 0)) << run.program().standardError();
     EXPECT_EQ(run.x().run("xdotool search --name '^molvekan$' 2>/dev/null"), "") << "the window is gone";
 }
+
+TEST(WindowTest, AWholeRunShowsEachHeadlessSnapshotPixelForPixelAndEndsByClosingTheWindow) {
+    expectWholeRunFollowsHeadless(kFirstExample);
+}
+
+// Refusals that scroll the form: the window shows it drawn in place as the headless run does.
+class WindowScrollingRunTest : public ::testing::TestWithParam<ScrollingRun> {};
+
+TEST_P(WindowScrollingRunTest, ShowsEachHeadlessSnapshotOfTheRun) { expectWholeRunFollowsHeadless(GetParam().lines); }
+
+INSTANTIATE_TEST_SUITE_P(Refusals, WindowScrollingRunTest, ::testing::ValuesIn(kScrollingRuns),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WindowTest, EditingKeysGiveWhatTheirTerminalSequencesGive) {
     // Characters that the US keyboard of Xvfb lacks get keys of their own (free key codes), and
