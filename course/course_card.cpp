@@ -4,6 +4,7 @@
 
 #include "course/card_table.h"
 #include "course/entered_number.h"
+#include "course/entry_echo_note.h"
 #include "course/position_text.h"
 #include "course/start_entry_note.h"
 #include "course/start_line_block.h"
@@ -20,6 +21,7 @@ void writeEntries(CardText& card, const CourseMarks& marks) {
     card.line("  Kurs von (0) nach (1)   " + enteredNumber(marks.course) + "\u00B0");
     card.line("  L\u00E4nge von (0) nach (1)  " + enteredNumber(marks.legLength) + " sm");
     writeVariationAndStartNotes(card, marks);
+    for (const std::string& note : entryEchoNotes(marks)) card.line("  " + note);
 }
 
 void writePositions(CardText& card, const CourseMarks& marks) {

@@ -35,9 +35,13 @@ struct CourseLeg {
 struct CourseMarks {
     static constexpr double kMetresPerSeaMile = 1852;
 
-    std::array<CourseMark, 4> marks;        // START, MARK1, MARK2, MARK3
-    double course = 0;                      // degrees true from the start to mark 1, as entered
-    double legLength = 0;                   // sea miles of the first leg, as entered
+    std::array<CourseMark, 4> marks;  // START, MARK1, MARK2, MARK3
+    double course = 0;                // degrees true from the start to mark 1, as entered
+    double legLength = 0;             // sea miles of the first leg, as entered
+    // What the form's fields show of the course and the first leg ("183" for 182.6, "%10.00" for
+    // 10), which can read otherwise than the values; empty where no form shows them.
+    std::string courseEcho;
+    std::string legLengthEcho;
     std::optional<std::size_t> beyondPole;  // the first mark whose latitude lies beyond a pole
     std::array<CourseLeg, 3> fromStart{};   // START to MARK1, MARK2, MARK3
     std::array<CourseLeg, 4> loop{};        // START, MARK1, MARK2, MARK3 and back to START
