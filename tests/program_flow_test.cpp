@@ -120,7 +120,9 @@ TEST_F(ProgramFlowTest, ARefusedLegLengthDrawsTheFormInPlaceAndTheMarksStandBesi
 // A line typed to the end of row 29 wraps onto a scrolled row: a scroll as a refusal's, and the
 // form is drawn in place the same way; none of the typed blanks is written again.
 TEST_F(ProgramFlowTest, ALegLengthWrappedPastRow29DrawsTheFormInPlace) {
-    EXPECT_EQ(run("54\r0\r10\r0\r0\r" + std::string(193, ' ') + "1\rj\r\r"), 0);
+    std::string keys = "54\r0\r10\r0\r0\r";
+    keys.append(193, ' ').append("1\rj\r\r");
+    EXPECT_EQ(run(keys), 0);
     ASSERT_EQ(platform.snapshots.size(), 8u);
     EXPECT_EQ(cellsText(snapshot(7), 27, 40, 73), "LÄNGE   1.00 sm  von (0) nach (1) ");
     EXPECT_EQ(rowText(snapshot(7), 28), std::string(80, ' '));
@@ -155,7 +157,9 @@ TEST_F(ProgramFlowTest, ARefusedCourseThatScrollsNothingLeavesItsRefusalBesideTh
 }
 
 TEST_F(ProgramFlowTest, TheFormDrawnInPlaceDrawsTheFunctionKeyLineToo) {
-    EXPECT_EQ(run("\x14" + std::string("54\r0\r10\r0\r0\r1,5\r1\r")), 62);
+    EXPECT_EQ(run("\x14"
+                  "54\r0\r10\r0\r0\r1,5\r1\r"),
+              62);
     const Surface& confirmation = snapshot(8);
     EXPECT_EQ(cellsText(confirmation, 30, 1, 9), "1       2");
     EXPECT_EQ(cellsText(confirmation, 30, 73, 74), "10");
