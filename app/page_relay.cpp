@@ -5,6 +5,7 @@
 // new pass is the one the field lays again next.
 #include <chrono>
 #include <string>
+#include <variant>
 
 #include "app/page_outputs.h"
 #include "app/relay_command.h"
@@ -20,7 +21,7 @@ namespace {
 void showRelaid(const RelaidCourse& course) {
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     const std::optional<double> variation = pageVariation();
-    const std::string card = relayCard(course.laid, course.relaid, variation, now);
+    const std::string card = relayCard(course.laid, course.relaid, course.board, variation, now);
     page::noteRelay("");
     page::showCard(card);
     page::clearDownloads();
@@ -29,14 +30,18 @@ void showRelaid(const RelaidCourse& course) {
     page::offerRelay(recordedPass(course.relaid));
 }
 
-void relayOnThePage(const RecordedPass& pass, std::string_view courseText, std::string_view lengthText) {
+void relayOnThePage(const RecordedPass& offered, std::string_view courseText, std::string_view lengthText) {
+    // The pass as a marks file records it, so that the board is decided as the native relay decides it.
+    const auto entries = passEntries(passRecord(offered));
+    const PassEntries* pass = std::get_if<PassEntries>(&entries);
+    if (pass == nullptr) return page::noteRelay(std::get<std::string>(entries));
     const auto course = courseText.empty() ? std::nullopt : typedNumber(courseText);
     if (!course) return page::noteRelay("kein Kurs, z. B. 245");
-    const auto length = lengthText.empty() ? std::optional<Single>(pass.legLength) : typedNumber(lengthText);
-    if (!length) return page::noteRelay("keine L\u00E4nge, z. B. 1.2");
+    const auto length = lengthText.empty() ? std::optional<TypedNumber>(pass->legLength) : typedNumber(lengthText);
+    if (!length || length->value <= 0) return page::noteRelay("keine L\u00E4nge \u00FCber 0, z. B. 1.2");
     RelaidCourse relaid;
     try {
-        relaid = relayCourse(pass, *course, *length);
+        relaid = relayCourse(*pass, *course, *length);
     } catch (const RunTimeFault& fault) {
         return page::noteRelay(reportLine(fault.error, fault.where));
     }

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <variant>
 
 #include "calculator/course_relay.h"
 #include "course/relay_card.h"
@@ -42,7 +44,7 @@ int handOn(const RelayRequest& request, const RelaidCourse& course) {
     CourseOutputs outputs(request.settings);
     const std::string notices = outputs.handOn(course.relaid, now);
     std::string printed =
-        relayCard(course.laid, course.relaid, variation ? parseVariation(*variation) : std::nullopt, now);
+        relayCard(course.laid, course.relaid, course.board, variation ? parseVariation(*variation) : std::nullopt, now);
     if (outputs.cardToStandardOutput()) printed += "\n" + outputs.card();
     int status = notices.empty() ? 0 : kNotHandedOn;
     std::fputs(notices.c_str(), stderr);
@@ -53,6 +55,28 @@ int handOn(const RelayRequest& request, const RelaidCourse& course) {
     return status;
 }
 
+// The marks file's pass as the form takes its entries; nothing, with the line said, when the file
+// or its record cannot be laid again.
+std::optional<PassEntries> recordedEntries(const std::string& marksFile) {
+    const std::string file = printableForMessage(marksFile);
+    PassRecord record;
+    try {
+        record = readMarksFileThroughItsReader(marksFile);
+    } catch (const MarksFileError& problem) {
+        failure(file + ": " + problem.what(), kUsageErrorStatus);
+        return std::nullopt;
+    }
+    auto entries = passEntries(record);
+    if (const auto* problem = std::get_if<std::string>(&entries)) {
+        failure(file + ": " + *problem, kUsageErrorStatus);
+        return std::nullopt;
+    }
+    return std::get<PassEntries>(std::move(entries));
+}
+
+// A first leg of no length, or one laid backwards, is no course to lay.
+bool layable(const TypedNumber& legLength) { return legLength.value > 0; }
+
 }  // namespace
 
 int runRelay(const RelayRequest& request) {
@@ -61,16 +85,22 @@ int runRelay(const RelayRequest& request) {
     if (!course) return failure(numberProblem("--course", request.course), kUsageErrorStatus);
     const auto length = request.legLength ? typedNumber(*request.legLength) : std::nullopt;
     if (request.legLength && !length) return failure(numberProblem("--length", *request.legLength), kUsageErrorStatus);
+    if (length && !layable(*length)) {
+        return failure("--length must be more than 0 sea miles, not \"" + printableForMessage(*request.legLength) +
+                           "\" (see molvekan relay --help)",
+                       kUsageErrorStatus);
+    }
+    const auto pass = recordedEntries(request.marksFile);
+    if (!pass) return kUsageErrorStatus;
     const std::string file = printableForMessage(request.marksFile);
-    RecordedPass pass;
-    try {
-        pass = readMarksFileThroughItsReader(request.marksFile);
-    } catch (const MarksFileError& problem) {
-        return failure(file + ": " + problem.what(), kUsageErrorStatus);
+    if (!length && !layable(pass->legLength)) {
+        return failure(file + ": its first leg of " + plainText(pass->legLength.exact) +
+                           " sea miles is no leg to lay again: give one with --length",
+                       kUsageErrorStatus);
     }
     RelaidCourse relaid;
     try {
-        relaid = relayCourse(pass, *course, length.value_or(pass.legLength));
+        relaid = relayCourse(*pass, *course, length.value_or(pass->legLength));
     } catch (const RunTimeFault& fault) {
         return failure(reportLine(fault.error, fault.where), static_cast<int>(fault.error));
     }

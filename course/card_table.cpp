@@ -46,6 +46,8 @@ std::string bearingText(double degrees) {
     return text;
 }
 
+bool showsNoLength(double metres) { return fixed(metres, 0) == "0"; }
+
 std::string padRight(std::string text, std::size_t width) {
     const std::size_t have = characters(text);
     return have >= width ? text : text + std::string(width - have, ' ');
@@ -60,7 +62,7 @@ void CardText::tableHeading(std::string_view title) {
 }
 
 std::string CardText::bearingCells(double bearing, double metres) const {
-    const bool hasBearing = metres > 0;
+    const bool hasBearing = !showsNoLength(metres);
     std::string cells = padLeft(hasBearing ? bearingText(bearing) : kNoBearing, kBearingWidth);
     if (variation_) {
         cells += padLeft(hasBearing ? bearingText(magneticBearing(bearing, *variation_)) : kNoBearing, kBearingWidth);

@@ -1,7 +1,7 @@
 // The layout the program's cards share: lines of UTF-8 text and tables of ways (a label, the
 // bearing true and, with a variation, magnetic, to a tenth of a degree, three digits before the
-// point; the length in sea miles to the hundredth and in metres). A way of no length has a dash
-// for its bearing. Columns are counted in characters, not bytes, so that arrows and degree signs
+// point; the length in sea miles to the hundredth and in metres). A way the card shows as 0 m has
+// a dash for its bearing. Columns are counted in characters, not bytes, so that arrows and degree signs
 // keep them straight.
 #pragma once
 
@@ -14,6 +14,10 @@ namespace molvekan {
 
 // "045.3°"; 359.96 and more rounds to "000.0°".
 std::string bearingText(double degrees);
+
+// A way whose length the card shows as 0 m: too short for a bearing to mean anything (marks laid
+// on one spot, whose stored positions can still differ in their last bits).
+bool showsNoLength(double metres);
 
 // The text with blanks after it up to `width` characters.
 std::string padRight(std::string text, std::size_t width);

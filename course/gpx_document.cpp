@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "course/decimal_text.h"
-#include "course/entered_number.h"
+#include "course/recorded_pass.h"
 #include "course/utc_text.h"
 
 namespace molvekan {
@@ -46,12 +46,12 @@ std::string routeElement(const CourseMarks& marks) {
     return route + "  </rte>\n";
 }
 
-void appendAttribute(std::string& element, std::string_view name, double single) {
-    element.append(" ").append(name).append("=\"").append(singleText(static_cast<float>(single))).append("\"");
+void appendAttribute(std::string& element, std::string_view name, const std::string& text) {
+    element.append(" ").append(name).append("=\"").append(xmlEscaped(text)).append("\"");
 }
 
 void appendDecimal(std::string& element, std::string_view name, double value) {
-    element.append(" ").append(name).append("=\"").append(decimalText(value)).append("\"");
+    appendAttribute(element, name, decimalText(value));
 }
 
 std::string lineRecord(const std::string& prefix, const StartLineSettings& line) {
@@ -70,14 +70,12 @@ std::string lineRecord(const std::string& prefix, const StartLineSettings& line)
 // The entries of the pass, from which the program lays the course again.
 std::string passExtension(const CourseMarks& marks) {
     const std::string prefix = std::string(kPassPrefix) + ":";
-    const StoredPosition& start = marks.marks[0].position;
-    const std::array<double, 4> entered{start.latitude.degrees, start.latitude.minutes, start.longitude.degrees,
-                                        start.longitude.minutes};
+    const PassRecord record = passRecord(recordedPass(marks));
     std::string pass = "      <" + prefix + std::string(kPassElement);
-    appendAttribute(pass, kPassCourse, marks.course);
-    appendAttribute(pass, kPassLength, marks.legLength);
+    appendAttribute(pass, kPassCourse, record.course);
+    appendAttribute(pass, kPassLength, record.legLength);
     pass += ">\n        <" + prefix + std::string(kPassStartElement);
-    for (std::size_t i = 0; i < entered.size(); ++i) appendAttribute(pass, kPassStartValues[i], entered[i]);
+    for (std::size_t i = 0; i < record.start.size(); ++i) appendAttribute(pass, kPassStartValues[i], record.start[i]);
     pass += "/>\n";
     if (marks.startLine) pass += lineRecord(prefix, marks.startLine->settings);
     pass += "      </" + prefix + std::string(kPassElement) + ">\n";

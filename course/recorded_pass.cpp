@@ -1,5 +1,7 @@
 #include "course/recorded_pass.h"
 
+#include "course/entered_number.h"
+
 namespace molvekan {
 
 RecordedPass recordedPass(const CourseMarks& marks) {
@@ -33,6 +35,15 @@ std::optional<StartLineSettings> lineFromNumbers(const std::array<double, 5>& nu
     }
     if (!withinRanges(line)) return std::nullopt;
     return line;
+}
+
+PassRecord passRecord(const RecordedPass& pass) {
+    PassRecord record;
+    for (std::size_t i = 0; i < pass.start.size(); ++i) record.start[i] = singleText(pass.start[i]);
+    record.course = singleText(pass.course);
+    record.legLength = singleText(pass.legLength);
+    record.line = pass.line;
+    return record;
 }
 
 }  // namespace molvekan

@@ -14,7 +14,6 @@
 namespace molvekan {
 namespace {
 
-constexpr double kSmallestTurn = 0.5;
 // "  MARK1   " before a position, so that old and new stand in columns of their own.
 constexpr std::size_t kMarkColumn = 10;
 constexpr std::size_t kPositionColumn = 31;
@@ -68,7 +67,7 @@ void writeMoves(CardText& card, const CourseMarks& laid, const CourseMarks& rela
 
 std::string boardBearing(const CourseMarks& relaid, const std::optional<double>& variation) {
     const CourseLeg& first = relaid.fromStart[0];
-    if (first.metres <= 0) return "\u2013 (erster Schenkel ohne L\u00E4nge)";
+    if (showsNoLength(first.metres)) return "\u2013 (erster Schenkel ohne L\u00E4nge)";
     const double bearing = variation ? magneticBearing(first.bearing, *variation) : first.bearing;
     double whole = std::round(bearing);
     if (whole >= 360) whole -= 360;
@@ -77,57 +76,39 @@ std::string boardBearing(const CourseMarks& relaid, const std::optional<double>&
     return std::string(text) + (variation ? " mw" : " rw (rechtweisend: keine Missweisung angegeben)");
 }
 
-std::string boardTurn(const CourseMarks& laid, const CourseMarks& relaid) {
-    const double turn = courseTurn(laid.course, relaid.course);
-    const std::string even = std::fabs(turn) == 180 ? " (beide Wege gleich lang)" : "";
-    switch (turnSign(laid.course, relaid.course)) {
+std::string boardTurn(const CourseBoard& board) {
+    const std::string size = degreesText(board.turnDegrees);
+    switch (board.turn) {
         case TurnSign::Starboard:
-            return "gr\u00FCnes Dreieck: " + degreesText(std::fabs(turn)) + " nach Steuerbord" + even;
-        case TurnSign::Port: return "rotes Rechteck: " + degreesText(std::fabs(turn)) + " nach Backbord";
+            return "gr\u00FCnes Dreieck: " + size + " nach Steuerbord" +
+                   (board.bothWaysEqual ? " (beide Wege gleich lang)" : "");
+        case TurnSign::Port: return "rotes Rechteck: " + size + " nach Backbord";
         case TurnSign::None: break;
     }
-    return "kein Zeichen (" + degreesText(std::fabs(turn)) + ", unter 0.5\u00B0)";
+    return "kein Zeichen (" + size + ", unter 0.5\u00B0)";
 }
 
-std::string boardLength(const CourseMarks& laid, const CourseMarks& relaid) {
-    const std::string lengths = enteredNumber(relaid.legLength) + " sm statt " + enteredNumber(laid.legLength) + " sm";
-    switch (lengthSign(laid.legLength, relaid.legLength)) {
+std::string boardLength(const CourseBoard& board) {
+    const std::string lengths = board.newLength + " sm statt " + board.oldLength + " sm";
+    switch (board.length) {
         case LengthSign::Longer: return "+ (l\u00E4nger: " + lengths + ")";
         case LengthSign::Shorter: return "\u2212 (k\u00FCrzer: " + lengths + ")";
         case LengthSign::None: break;
     }
-    return "kein Zeichen (gleich lang: " + enteredNumber(relaid.legLength) + " sm)";
+    return "kein Zeichen (gleich lang: " + board.newLength + " sm)";
 }
 
-void writeBoard(CardText& card, const CourseMarks& laid, const CourseMarks& relaid) {
+void writeBoard(CardText& card, const CourseMarks& relaid, const CourseBoard& board) {
     card.line("Kurstafel");
     card.line(padRight("  Kurs zur Marke 1", kBoardLabelWidth) + boardBearing(relaid, card.variation()));
-    card.line(padRight("  Kurs\u00E4nderung", kBoardLabelWidth) + boardTurn(laid, relaid));
-    card.line(padRight("  L\u00E4nge", kBoardLabelWidth) + boardLength(laid, relaid));
+    card.line(padRight("  Kurs\u00E4nderung", kBoardLabelWidth) + boardTurn(board));
+    card.line(padRight("  L\u00E4nge", kBoardLabelWidth) + boardLength(board));
 }
 
 }  // namespace
 
-double courseTurn(double oldCourse, double newCourse) {
-    double turn = std::fmod(newCourse - oldCourse, 360);
-    if (turn > 180) turn -= 360;
-    if (turn <= -180) turn += 360;
-    return turn;
-}
-
-TurnSign turnSign(double oldCourse, double newCourse) {
-    const double turn = courseTurn(oldCourse, newCourse);
-    if (std::fabs(turn) < kSmallestTurn) return TurnSign::None;
-    return turn > 0 ? TurnSign::Starboard : TurnSign::Port;
-}
-
-LengthSign lengthSign(double oldLength, double newLength) {
-    if (newLength == oldLength) return LengthSign::None;
-    return newLength > oldLength ? LengthSign::Longer : LengthSign::Shorter;
-}
-
-std::string relayCard(const CourseMarks& laid, const CourseMarks& relaid, std::optional<double> variationEast,
-                      std::chrono::sys_seconds writtenAt) {
+std::string relayCard(const CourseMarks& laid, const CourseMarks& relaid, const CourseBoard& board,
+                      std::optional<double> variationEast, std::chrono::sys_seconds writtenAt) {
     CardText card(variationEast);
     card.line("Bahnmarken verlegen, Olympisches Trapez");
     card.line("molvekan, " + readableUtc(writtenAt));
@@ -144,7 +125,7 @@ std::string relayCard(const CourseMarks& laid, const CourseMarks& relaid, std::o
         writeStartLine(card, *relaid.startLine);
         card.line();
     }
-    writeBoard(card, laid, relaid);
+    writeBoard(card, relaid, board);
     card.line();
     card.legend();
     return card.text();

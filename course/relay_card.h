@@ -25,15 +25,20 @@ inline constexpr std::string_view kRelayCardDownloadName = "molvekan-verlegen.tx
 enum class TurnSign { None, Starboard, Port };    // green triangle, red rectangle
 enum class LengthSign { None, Longer, Shorter };  // "+", "−"
 
-// The turn from one course to another the shorter way round, in degrees: more than -180 up to
-// 180, positive to starboard (clockwise). Courses are taken as entered, any size.
-double courseTurn(double oldCourse, double newCourse);
-// Starboard or port for a turn of half a degree or more; exactly 180 counts as starboard.
-TurnSign turnSign(double oldCourse, double newCourse);
-LengthSign lengthSign(double oldLength, double newLength);
+// What the course board shows of the new first leg beside its bearing, as decided on the entries
+// as typed: the turn the shorter way round and its sign (none under half a degree; exactly 180°
+// counts as starboard), and the sign of the leg's length with the two lengths it compared.
+struct CourseBoard {
+    TurnSign turn = TurnSign::None;
+    double turnDegrees = 0;      // the turn's size, 0 up to 180
+    bool bothWaysEqual = false;  // a turn of exactly 180°
+    LengthSign length = LengthSign::None;
+    std::string oldLength;  // as the card writes them: "1", "1.005", "−1"
+    std::string newLength;
+};
 
 // Both courses must be placed. variationEast: degrees east (west negative), or nothing.
-std::string relayCard(const CourseMarks& laid, const CourseMarks& relaid, std::optional<double> variationEast,
-                      std::chrono::sys_seconds writtenAt);
+std::string relayCard(const CourseMarks& laid, const CourseMarks& relaid, const CourseBoard& board,
+                      std::optional<double> variationEast, std::chrono::sys_seconds writtenAt);
 
 }  // namespace molvekan

@@ -84,6 +84,7 @@ private:
 struct ScannedNumber {
     double value;  // infinite when the decimal form lies beyond the double range
     bool wholeNumber;
+    ExactDecimal exact;
 };
 
 bool isDigit(int code) { return code >= '0' && code <= '9'; }
@@ -122,6 +123,11 @@ double readBasedInteger(LineCursor& cursor) {
     if (negative) bits = 0u - bits;
     if ((bits >> 16) == 0) return static_cast<std::int16_t>(bits);
     return static_cast<std::int32_t>(bits);
+}
+
+ScannedNumber basedNumber(LineCursor& cursor) {
+    const double value = readBasedInteger(cursor);
+    return {value, true, exactInteger(static_cast<long long>(value))};
 }
 
 // The mantissa as its counted significant digits times a power of ten.
@@ -183,7 +189,8 @@ ScannedNumber readDecimal(LineCursor& cursor) {
     const bool hasExponent = takeExponentLetter(cursor);
     const long long exponent = hasExponent ? readExponentDigits(cursor) : 0;
     const double magnitude = mantissa.digits.empty() ? 0.0 : nearestDouble(mantissa.digits, mantissa.scale + exponent);
-    return {negative && magnitude != 0 ? -magnitude : magnitude, !mantissa.hasPoint && !hasExponent};
+    return {negative && magnitude != 0 ? -magnitude : magnitude, !mantissa.hasPoint && !hasExponent,
+            exactDecimal(negative, mantissa.digits, mantissa.scale + exponent)};
 }
 
 // A type character that does not fit the number refuses the line.
@@ -220,14 +227,13 @@ NumberConversion convertNumber(std::string_view line) {
     LineCursor cursor(line);
     cursor.skipBlanks();
     // The "&" form is a whole number, so "%" and "&" after it go by its value alone.
-    const ScannedNumber number =
-        cursor.peek() == '&' ? ScannedNumber{readBasedInteger(cursor), true} : readDecimal(cursor);
+    const ScannedNumber number = cursor.peek() == '&' ? basedNumber(cursor) : readDecimal(cursor);
     if (!typeCharacterFits(cursor, number)) return NumberConversion::refuse(RefusalMessage::TypeMismatch);
     const std::optional<Single> single = nearestSingle(number.value);
     if (!single) return NumberConversion::refuse(RefusalMessage::Overflow);
     cursor.skipBlanks();
     if (!cursor.atEnd()) return NumberConversion::refuse(RefusalMessage::None);
-    return NumberConversion::accept(*single);
+    return NumberConversion::accept(*single, number.exact);
 }
 
 }  // namespace molvekan

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
+#include "numbers/exact_decimal.h"
 #include "numbers/single.h"
 
 namespace molvekan {
@@ -19,9 +21,14 @@ struct NumberConversion {
     bool accepted = false;
     Single value = 0;                               // 0 when the line is refused
     RefusalMessage message = RefusalMessage::None;  // None when the line is accepted
+    // The number the accepted line names, exactly, as far as its digits count (the first 18 of
+    // the decimal form); 0 where the value is 0.
+    ExactDecimal exact{};
 
-    static NumberConversion accept(Single value) { return {true, value, RefusalMessage::None}; }
-    static NumberConversion refuse(RefusalMessage message) { return {false, 0, message}; }
+    static NumberConversion accept(Single value, ExactDecimal exact) {
+        return {true, value, RefusalMessage::None, value == 0 ? ExactDecimal{} : std::move(exact)};
+    }
+    static NumberConversion refuse(RefusalMessage message) { return {false, 0, message, {}}; }
 };
 
 // The line is code page 437 bytes; its blanks are spaces.

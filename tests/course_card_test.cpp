@@ -1,7 +1,7 @@
 // The mark-laying card: its whole text for a worked example with a variation, the columns without
 // one, how a start that reads otherwise than its echo is explained, bearings rounded into 000.0 to
-// 359.9 with a dash for a leg of no length, the line in the card's place for a mark beyond a pole,
-// and the start line's block for a line from the fleet or of a length given.
+// 359.9 with a dash for a leg the card shows as 0 m, the line in the card's place for a mark beyond
+// a pole, and the start line's block for a line from the fleet or of a length given.
 #include "course/course_card.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +124,21 @@ TEST(CourseCardTest, ALineOfAGivenLengthSaysSoAndABiasDownwindFavoursTheCommitte
 
 TEST(CourseCardTest, WithoutALineTheCardHasNoStartLine) {
     EXPECT_EQ(courseCard(firstExample(), -3.5, kTime).find("Startlinie"), std::string::npos);
+}
+
+// A first leg of no length from a start of 54.3 degrees: mark 1's stored degrees and minutes
+// differ from the start's in their last bits, a few millimetres the card shows as 0 m. Those
+// legs have no bearing either, START → MARK1 and MARK3 → START among them.
+TEST(CourseCardTest, ALegShownAsNoMetresHasNoBearing) {
+    const StoredPosition start{{54.3f, 0}, {10, 0}};
+    const StoredPosition mark{{54, 17.99995f}, {10, 0}};
+    const CourseMarks marks = courseMarks({{start, mark, mark, mark}}, 0, 0);
+    ASSERT_GT(marks.loop[0].metres, 0) << "the legs from the start have a length, if a tiny one";
+    const std::string card = courseCard(marks, std::nullopt, kTime);
+    for (const char* leg : {"  START \u2192 MARK1       \u2013     0.00        0\n",
+                            "  MARK3 \u2192 START       \u2013     0.00        0\n"}) {
+        EXPECT_NE(card.find(leg), std::string::npos) << leg << card;
+    }
 }
 
 TEST(CourseCardTest, AMarkBeyondAPoleGetsALineInsteadOfACard) {

@@ -1,7 +1,7 @@
 // Reading back the pass a marks file records: the program's own documents give back every entry
-// bit for bit; anything else is refused with what is wrong: not XML, not GPX 1.1, another
-// program's GPX, no record or no START, a value that is no number, a START beyond the poles, a
-// start line's value out of its range or missing. A
+// bit for bit (their texts read as the form reads entries); anything else is refused with what is
+// wrong: not XML, not GPX 1.1, another program's GPX, no record or two, no START or two, a start
+// line's value out of its range or missing. A
 // document type declaration is refused, and no entity it declares is ever loaded or expanded;
 // files that are no regular file or too large are never parsed.
 #include <gtest/gtest.h>
@@ -11,8 +11,10 @@
 #include <bit>
 #include <chrono>
 #include <regex>
+#include <variant>
 
 #include "course/decimal_text.h"
+#include "calculator/course_relay.h"
 #include "course/gpx_document.h"
 #include "platform/native/marks_file_reading.h"
 #include "tests/support/param_name.h"
@@ -48,13 +50,21 @@ std::string bitsOf(const RecordedPass& pass) {
     return bits + lineText(pass.line);
 }
 
+// The record read back as the relay reads it: its texts as the form reads its entries.
+std::string bitsOf(const PassRecord& record) {
+    const auto entries = passEntries(record);
+    if (const auto* problem = std::get_if<std::string>(&entries)) return *problem;
+    const PassEntries& read = std::get<PassEntries>(entries);
+    return bitsOf(RecordedPass{read.start, read.course.value, read.legLength.value, read.line});
+}
+
 TEST(MarksFileReadingTest, GivesBackThePassOfTheProgramsOwnDocumentsBitForBit) {
     const std::vector<RecordedPass> passes{
         {{54, 0, 10, 0}, 0, 1},
         {{50, 48, -1, -5}, 225, 1},
         {{-33, -50, 151, 15}, 90, 0.8f},
         {{54.5f, 0, 10, 0}, 359.99f, 2.675f},
-        {{-0.0f, -30, -0.0f, 1.17549435e-38f}, 1.1e11f, 3.40282347e+38f},
+        {{0, -30, 0, 1.17549435e-38f}, 1.1e11f, 3.40282347e+38f},
         {{89.0f, 59.99999f, 1e7f, -999.999f}, -720.125f, 0},
         {{54, 0, 10, 0}, 0, 1, StartLineSettings{FleetLine{20, 4.2, 1.5}, 0}},
         {{-17, -45, 179, 58}, 90, 4, StartLineSettings{FleetLine{500, *plainDecimal("4999.99999999999"), 0.5}, -45}},
@@ -115,15 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "has no START in the record of its course"},
         BadDocument{"StartWithoutLongitude", replaced(kOwn, " longitudeDegrees=\"10\"", ""),
                     "its START has no longitudeDegrees"},
-        BadDocument{"StartNoNumber", replaced(kOwn, "latitudeMinutes=\"0\"", "latitudeMinutes=\"0 '\""),
-                    "its START's latitudeMinutes is no number: \"0 '\""},
-        BadDocument{"CourseInfinite", replaced(kOwn, "course=\"0\"", "course=\"1e39\""),
-                    "its course's course is no number: \"1e39\""},
         BadDocument{"LengthMissing", replaced(kOwn, " length=\"1\"", ""), "its course has no length"},
-        BadDocument{"StartBeyondThePole", replaced(kOwn, "latitudeDegrees=\"54\"", "latitudeDegrees=\"95\""),
-                    "has its START beyond the pole, at latitude 95\u00B0"},
-        BadDocument{"StartBeyondTheSouthPole", replaced(kOwn, "latitudeMinutes=\"0\"", "latitudeMinutes=\"-8641\""),
-                    "has its START beyond the pole, at latitude -90.0167\u00B0"},
         BadDocument{"LineWithoutBias", replaced(kWithLine, " bias=\"-5\"", ""), "its start line has no bias"},
         BadDocument{"LineWithoutLength", replaced(kWithLine, " metres=\"150\"", ""), "its start line has no metres"},
         BadDocument{
@@ -136,7 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{"FleetWithoutBoatLength", replaced(kWithFleet, " boatLength=\"4.2\"", ""),
                     "its start line has no boatLength"},
         BadDocument{"FleetFactorBeyond", replaced(kWithFleet, "factor=\"1.5\"", "factor=\"1e1\""),
-                    "its start line's factor must be a factor from 0.5 to 3, such as 1.5, not \"1e1\""}),
+                    "its start line's factor must be a factor from 0.5 to 3, such as 1.5, not \"1e1\""},
+        BadDocument{"TwoRecords", replaced(kOwn, "(<molvekan:pass[^]*</molvekan:pass>)", "$1$1"),
+                    "holds two records of its course, not one"},
+        BadDocument{"TwoRecordsInTwoExtensions", replaced(kOwn, "(<extensions>[^]*</extensions>)", "$1$1"),
+                    "holds two records of its course, not one"},
+        BadDocument{"TwoStarts", replaced(kOwn, "(<molvekan:start [^>]*/>)", "$1$1"),
+                    "has two STARTs in the record of its course, not one"}),
     ParamName{});
 
 // An entity that would read a file of the machine: refused for its declaration, and the file's
@@ -175,7 +183,7 @@ TEST(MarksFileReadingTest, RefusesEntitiesThatGrowWithoutExpandingThem) {
 TEST(MarksFileReadingTest, ReadsOnlyARegularFileOfAtMostOneMebibyte) {
     const ScratchDirectory dir;
     writeFile(dir / "marks.gpx", kOwn);
-    EXPECT_EQ(bitsOf(readMarksFile((dir / "marks.gpx").string())), bitsOf({{54, 0, 10, 0}, 0, 1}));
+    EXPECT_EQ(bitsOf(readMarksFile((dir / "marks.gpx").string())), bitsOf(RecordedPass{{54, 0, 10, 0}, 0, 1}));
     writeFile(dir / "large.gpx", kOwn + std::string(kLargestMarksFile, ' '));
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
     const std::vector<std::pair<std::string, std::string>> refused{

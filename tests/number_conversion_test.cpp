@@ -33,7 +33,7 @@ struct Row {
     NumberConversion expected;
 };
 
-NumberConversion accepts(Single value) { return NumberConversion::accept(value); }
+NumberConversion accepts(Single value) { return NumberConversion::accept(value, {}); }
 const NumberConversion kRefused = NumberConversion::refuse(RefusalMessage::None);
 const NumberConversion kTypeMismatch = NumberConversion::refuse(RefusalMessage::TypeMismatch);
 const NumberConversion kOverflow = NumberConversion::refuse(RefusalMessage::Overflow);
@@ -53,6 +53,34 @@ TEST(NumberConversion, TypedLinesOfTheEditorsTable) {
         {"&H", accepts(0)},     {"12%", accepts(12)},   {"1.5%", kTypeMismatch}, {"3E38", accepts(3E38f)},
         {"4E38", kOverflow},    {"1E400", kOverflow},   {"4E38x", kOverflow},    {"\x01", kRefused},
     });
+}
+
+// Besides the Single, the number the line names exactly, as far as its digits count.
+TEST(NumberConversion, AnAcceptedLineNamesItsNumberExactly) {
+    const struct {
+        std::string_view line;
+        const char* exact;
+    } rows[] = {
+        {"198.3", "198.3"},
+        {"0.80", "0.8"},
+        {" - . 5 ", "-0.5"},
+        {"1 000", "1000"},
+        {"1.5e3", "1500"},
+        {"25D-3", "0.025"},
+        {"12%", "12"},
+        {"&H1F", "31"},
+        {"&HFFFF", "-1"},
+        {"1.00000001", "1.00000001"},
+        {"1234567890123456789", "1234567890123456780"},
+        {"0.1234567890123456789", "0.123456789012345678"},
+        {"1e-50", "0"},
+        {"-0", "0"},
+    };
+    for (const auto& row : rows) {
+        const NumberConversion number = convertNumber(row.line);
+        ASSERT_TRUE(number.accepted) << row.line;
+        EXPECT_EQ(plainText(number.exact), row.exact) << row.line;
+    }
 }
 
 TEST(NumberConversion, DecimalFormWithoutMantissaDigitsIsZero) {

@@ -1,8 +1,6 @@
-// The re-lay card: the course board's signs for the turns and lengths a race officer meets (the
-// shorter way round, across north and south, no sign for less than half a degree, courses as
-// entered beyond 360), and the card's text for one wind shift: old and new positions side by side,
-// the moves, the new ranges from the start and the board, magnetic with a variation and true
-// (said so) without one.
+// The re-lay card's text for one wind shift: old and new positions side by side, the moves, the
+// new ranges from the start and the course board as decided (calculator/course_board), its
+// bearing magnetic with a variation and true (said so) without one.
 #include <gtest/gtest.h>
 
 #include "course/relay_card.h"
@@ -12,36 +10,8 @@ namespace {
 
 const std::chrono::sys_seconds kTime{std::chrono::seconds{1750000000}};
 
-struct BoardCase {
-    double oldCourse;
-    double newCourse;
-    double turn;
-    TurnSign sign;
-};
-
-class CourseBoardTurnTest : public ::testing::TestWithParam<BoardCase> {};
-
-TEST_P(CourseBoardTurnTest, TurnsTheShorterWayRound) {
-    EXPECT_DOUBLE_EQ(courseTurn(GetParam().oldCourse, GetParam().newCourse), GetParam().turn);
-    EXPECT_EQ(turnSign(GetParam().oldCourse, GetParam().newCourse), GetParam().sign);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Turns, CourseBoardTurnTest,
-    ::testing::Values(BoardCase{0, 20, 20, TurnSign::Starboard}, BoardCase{0, 340, -20, TurnSign::Port},
-                      BoardCase{350, 10, 20, TurnSign::Starboard}, BoardCase{10, 350, -20, TurnSign::Port},
-                      BoardCase{225, 180, -45, TurnSign::Port}, BoardCase{170, 190, 20, TurnSign::Starboard},
-                      BoardCase{0, 0.25, 0.25, TurnSign::None}, BoardCase{0, -0.25, -0.25, TurnSign::None},
-                      BoardCase{0, 0.5, 0.5, TurnSign::Starboard}, BoardCase{0, -0.5, -0.5, TurnSign::Port},
-                      BoardCase{90, 270, 180, TurnSign::Starboard}, BoardCase{270, 90, 180, TurnSign::Starboard},
-                      BoardCase{720, 20, 20, TurnSign::Starboard}, BoardCase{-10, 375, 25, TurnSign::Starboard},
-                      BoardCase{0, 360, 0, TurnSign::None}));
-
-TEST(CourseBoardTest, SignsTheLengthByItsChange) {
-    EXPECT_EQ(lengthSign(0.8, 1.0), LengthSign::Longer);
-    EXPECT_EQ(lengthSign(1.0, 0.8), LengthSign::Shorter);
-    EXPECT_EQ(lengthSign(1.0, 1.0), LengthSign::None);
-}
+const CourseBoard kTwentyToStarboardLonger{TurnSign::Starboard, 20, false, LengthSign::Longer, "1", "1.2"};
+const CourseBoard kTwentyToPortShorter{TurnSign::Port, 20, false, LengthSign::Shorter, "1.2", "1"};
 
 // The first worked example, turned 20 degrees to starboard on a longer first leg; the stored
 // positions of both passes as the program computes them.
@@ -67,7 +37,7 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 TEST(RelayCardTest, ShowsOldAndNewPositionsTheMovesTheNewRangesAndTheBoard) {
-    const std::string card = relayCard(laid(), relaid(), -3.5, kTime);
+    const std::string card = relayCard(laid(), relaid(), kTwentyToStarboardLonger, -3.5, kTime);
     const std::vector<std::string> expected{
         "Bahnmarken verlegen, Olympisches Trapez",
         "molvekan, 2025-06-15 15:06:40 UTC",
@@ -120,7 +90,7 @@ TEST(RelayCardTest, AStartLineHasThePinsOldAndNewPositionItsMoveAndTheNewLine) {
 }
 
 TEST(RelayCardTest, GivesTheBoardsBearingTrueAndSaysSoWithoutAVariation) {
-    const std::string card = relayCard(relaid(), laid(), std::nullopt, kTime);
+    const std::string card = relayCard(relaid(), laid(), kTwentyToPortShorter, std::nullopt, kTime);
     for (const char* part :
          {"  Kurs zur Marke 1        000° rw (rechtweisend: keine Missweisung angegeben)\n",
           "  Kursänderung            rotes Rechteck: 20.0° nach Backbord\n",
@@ -133,12 +103,17 @@ TEST(RelayCardTest, GivesTheBoardsBearingTrueAndSaysSoWithoutAVariation) {
 TEST(RelayCardTest, NamesNoSignForAnUnchangedCourseAndLengthAndNoBearingForALegOfNoLength) {
     CourseMarks same = laid();
     same.course = 0.25;
-    const std::string card = relayCard(laid(), same, std::nullopt, kTime);
+    const CourseBoard unchanged{TurnSign::None, 0.25, false, LengthSign::None, "1", "1"};
+    const std::string card = relayCard(laid(), same, unchanged, std::nullopt, kTime);
     EXPECT_NE(card.find("  Kursänderung            kein Zeichen (0.2°, unter 0.5°)\n"), std::string::npos) << card;
     EXPECT_NE(card.find("  Länge                   kein Zeichen (gleich lang: 1 sm)\n"), std::string::npos) << card;
+    const CourseBoard halfTurn{TurnSign::Starboard, 180, true, LengthSign::None, "1", "1"};
+    EXPECT_NE(relayCard(laid(), same, halfTurn, std::nullopt, kTime)
+                  .find("  Kursänderung            grünes Dreieck: 180.0° nach Steuerbord (beide Wege gleich lang)\n"),
+              std::string::npos);
     const CourseMarks none =
         courseMarks({{{{54, 0}, {10, 0}}, {{54, 0}, {10, 0}}, {{54, 0}, {10, 0}}, {{54, 0}, {10, 0}}}}, 0, 0);
-    const std::string zero = relayCard(laid(), none, std::nullopt, kTime);
+    const std::string zero = relayCard(laid(), none, unchanged, std::nullopt, kTime);
     EXPECT_NE(zero.find("  Kurs zur Marke 1        – (erster Schenkel ohne Länge)\n"), std::string::npos) << zero;
     EXPECT_NE(zero.find("  MARK1          180.0°     1.00     1855\n"), std::string::npos) << zero;
 }

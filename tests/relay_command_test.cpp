@@ -50,6 +50,20 @@ const std::vector<RelayCase> kRelayCases{
     {"SanFrancisco", {"37", "49", "-122", "-25", "270", "1.5"}, "300", "1.2", "grünes Dreieck", "−"},
     {"AcrossTheDateLine", {"-17", "-45", "179", "58", "90", "4"}, "120", nullptr, "grünes Dreieck", "kein Zeichen"},
     {"UnderHalfADegree", {"54", "0", "10", "0", "0", "1"}, "0.4", nullptr, "kein Zeichen", "kein Zeichen"},
+    // Decided on the texts, not on the binary values, which miss 180 and 0.5 by their last bits.
+    {"HalfATurnOfOneDecimalCourses",
+     {"54", "0", "10", "0", "18.3", "1"},
+     "198.3",
+     nullptr,
+     "grünes Dreieck: 180.0° nach Steuerbord (beide Wege gleich lang)",
+     "kein Zeichen"},
+    {"HalfADegreeOfOneDecimalCourses",
+     {"54", "0", "10", "0", "0.2", "1"},
+     "0.7",
+     nullptr,
+     "grünes Dreieck: 0.5° nach Steuerbord",
+     "kein Zeichen"},
+    {"AThousandthLonger", {"-33", "-50", "151", "15", "90", "1"}, "90", "1.005", "kein Zeichen", "+ (länger: 1.005 sm"},
 };
 
 void PrintTo(const RelayCase& c, std::ostream* out) { *out << c.name; }
@@ -272,6 +286,19 @@ const std::vector<BadFile> kBadFiles{
          return std::regex_replace(own, std::regex("latitudeDegrees=\"54\""), "latitudeDegrees=\"91\"");
      },
      "has its START beyond the pole, at latitude 91\u00B0"},
+    // Read as the form reads an entry: "0x10" is a 0 with something after it.
+    {"CourseInHex",
+     [](const std::string& own) { return std::regex_replace(own, std::regex("course=\"0\""), "course=\"0x10\""); },
+     "its course's course is no number as the form takes it: \"0x10\""},
+    {"TwoRecords",
+     [](const std::string& own) {
+         return std::regex_replace(own, std::regex("(<molvekan:pass[^]*</molvekan:pass>)"), "$1$1");
+     },
+     "holds two records of its course, not one"},
+    // Without --length the new first leg is the recorded one, and one of 0 sm lays no course.
+    {"ARecordedLegOfNoLength",
+     [](const std::string& own) { return std::regex_replace(own, std::regex("length=\"1\""), "length=\"0\""); },
+     "its first leg of 0 sea miles is no leg to lay again: give one with --length"},
 };
 
 class BadMarksFileTest : public ::testing::TestWithParam<BadFile> {};
@@ -405,19 +432,25 @@ TEST_P(RelayUsageTest, IsOneLineWithTheHintAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, RelayUsageTest,
-    ::testing::Values(RelayUsage{{}, "needs --from=MARKS.gpx and --course=DEGREES"},
-                      RelayUsage{{"--from=m.gpx"}, "needs --from=MARKS.gpx and --course=DEGREES"},
-                      RelayUsage{{"--course=20"}, "needs --from=MARKS.gpx and --course=DEGREES"},
-                      RelayUsage{{"--from=m.gpx", "--course=abc"},
-                                 "--course must be a number as the form takes it, not \"abc\""},
-                      RelayUsage{{"--from=m.gpx", "--course=20", "--length=1,2"},
-                                 "--length must be a number as the form takes it, not \"1,2\""},
-                      RelayUsage{{"--from=m.gpx", "--course="}, "--course needs a value"},
-                      RelayUsage{{"--from=m.gpx", "--course=20", "--display=headless"}, "unknown option --display"},
-                      RelayUsage{{"--from=m.gpx", "--course=20", "--variation=3X"},
-                                 "--variation must be a variation such as 3.5W, 12E or -3.5 (degrees, west negative), "
-                                 "not \"3X\""},
-                      RelayUsage{{"--from=m.gpx", "--course=20", "m2.gpx"}, "unexpected argument \"m2.gpx\""}));
+    ::testing::Values(
+        RelayUsage{{}, "needs --from=MARKS.gpx and --course=DEGREES"},
+        RelayUsage{{"--from=m.gpx"}, "needs --from=MARKS.gpx and --course=DEGREES"},
+        RelayUsage{{"--course=20"}, "needs --from=MARKS.gpx and --course=DEGREES"},
+        RelayUsage{{"--from=m.gpx", "--course=abc"}, "--course must be a number as the form takes it, not \"abc\""},
+        RelayUsage{{"--from=m.gpx", "--course=20", "--length=1,2"},
+                   "--length must be a number as the form takes it, not \"1,2\""},
+        RelayUsage{{"--from=m.gpx", "--course="}, "--course needs a value"},
+        RelayUsage{{"--from=m.gpx", "--course=20", "--display=headless"}, "unknown option --display"},
+        RelayUsage{{"--from=m.gpx", "--course=20", "--variation=3X"},
+                   "--variation must be a variation such as 3.5W, 12E or -3.5 (degrees, west negative), "
+                   "not \"3X\""},
+        RelayUsage{{"--from=m.gpx", "--course=20", "m2.gpx"}, "unexpected argument \"m2.gpx\""},
+        RelayUsage{{"--from=m.gpx", "--course=20", "--length=0"}, "--length must be more than 0 sea miles, not \"0\""},
+        RelayUsage{{"--from=m.gpx", "--course=20", "--length=-1.2"},
+                   "--length must be more than 0 sea miles, not \"-1.2\""},
+        RelayUsage{{"--from=m.gpx", "--course=20", "--course", "30"}, "option --course given twice"},
+        RelayUsage{{"--from=m.gpx", "--from=n.gpx", "--course=20"}, "option --from given twice"},
+        RelayUsage{{"--from=m.gpx", "--course=20", "--card=a.txt", "--card=b.txt"}, "option --card given twice"}));
 
 TEST(RelayCommandTest, HelpNamesItsOptionsAndTheOutputsSettings) {
     const ProgramRun run = relay({"--help"});

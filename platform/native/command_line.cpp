@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -238,15 +239,27 @@ std::optional<CommandLineAnswer> takeSetting(Settings& settings, int code,
 
 CommandLineAnswer runUsageError(const std::string& what) { return usageError(what); }
 
-// argv[0] is "relay".
+// The long option that getopt_long reported by this code, as typed without its value.
+std::string relayOptionName(int code, const std::vector<option>& options) {
+    for (const option& known : options) {
+        if (known.name != nullptr && known.val == code) return std::string("--") + known.name;
+    }
+    return "?";
+}
+
+// argv[0] is "relay". Each option counts once: a second value would leave it open which one is
+// meant (a second --course, a second --card).
 CommandLine readRelayCommandLine(int argc, char* argv[]) {
     RelayRequest request;
     const std::vector<option> options = relayOptions();
+    std::set<int> given;
     int code = 0;
     while ((code = getopt_long(argc, argv, "+:h", options.data(), nullptr)) != -1) {
         if (code == kHelp) return CommandLineAnswer{0, relayHelpText(), ""};
         if (code == ':') return relayUsageError("option " + offendingOption(argc, argv) + " needs a value");
         if (code == '?') return relayUsageError(unknownOption(argc, argv));
+        if (!given.insert(code).second)
+            return relayUsageError("option " + relayOptionName(code, options) + " given twice");
         const std::string value = optarg;
         if ((code == kRelayFrom || code == kRelayCourse || code == kRelayLength) && value.empty()) {
             return relayUsageError(offendingOption(argc, argv) + " needs a value");

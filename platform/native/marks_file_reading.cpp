@@ -7,15 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "course/gpx_document.h"
 #include "course/start_line_settings.h"
-#include "course/stored_position.h"
 #include "platform/printable_text.h"
 
 namespace molvekan {
@@ -109,17 +106,11 @@ std::optional<std::string> attribute(const xmlNode* node, std::string_view name)
     return text;
 }
 
-// A value as the program writes it: the text of one finite Single, nothing before or after it.
-float singleAttribute(const xmlNode* node, std::string_view name, const std::string& owner) {
+// A value of the record as it stands: the relay reads it as the form reads its entries.
+std::string recordText(const xmlNode* node, std::string_view name, const std::string& owner) {
     const auto text = attribute(node, name);
     if (!text) refuse(owner + " has no " + std::string(name));
-    char* end = nullptr;
-    const float value = std::strtof(text->c_str(), &end);
-    const bool whole = !text->empty() && end == text->c_str() + text->size() && !std::isspace(text->front());
-    if (!whole || !std::isfinite(value)) {
-        refuse(owner + "'s " + std::string(name) + " is no number: \"" + printableForMessage(*text) + "\"");
-    }
-    return value;
+    return *text;
 }
 
 // A value of the start line's record, read by the parser of its setting.
@@ -151,6 +142,17 @@ std::optional<StartLineSettings> lineOf(const xmlNode* pass) {
     return settings;
 }
 
+// The elements of that name among the parent's children.
+std::vector<const xmlNode*> children(const xmlNode* parent, std::string_view name, std::string_view space) {
+    std::vector<const xmlNode*> found;
+    for (const xmlNode* node = parent->children; node != nullptr; node = node->next) {
+        if (named(node, name, space)) found.push_back(node);
+    }
+    return found;
+}
+
+// The one record in the metadata's extensions: two would be two courses to lay again, and nothing
+// tells which.
 const xmlNode* passElement(const xmlNode* root) {
     const auto creator = attribute(root, "creator");
     if (creator != "molvekan") {
@@ -160,34 +162,34 @@ const xmlNode* passElement(const xmlNode* root) {
                ")");
     }
     const xmlNode* metadata = child(root, "metadata", kGpxNamespace);
-    const xmlNode* extensions = metadata != nullptr ? child(metadata, "extensions", kGpxNamespace) : nullptr;
-    const xmlNode* pass = extensions != nullptr ? child(extensions, kPassElement, kPassNamespace) : nullptr;
-    if (pass == nullptr) refuse("holds no record of its course (written before marks files kept one?)");
-    return pass;
+    std::vector<const xmlNode*> passes;
+    if (metadata != nullptr) {
+        for (const xmlNode* extensions : children(metadata, "extensions", kGpxNamespace)) {
+            const auto found = children(extensions, kPassElement, kPassNamespace);
+            passes.insert(passes.end(), found.begin(), found.end());
+        }
+    }
+    if (passes.empty()) refuse("holds no record of its course (written before marks files kept one?)");
+    if (passes.size() > 1) refuse("holds two records of its course, not one");
+    return passes.front();
 }
 
-RecordedPass recordOf(const xmlNode* pass) {
-    const xmlNode* start = child(pass, kPassStartElement, kPassNamespace);
-    if (start == nullptr) refuse("has no START in the record of its course");
-    RecordedPass recorded;
+PassRecord recordOf(const xmlNode* pass) {
+    const std::vector<const xmlNode*> starts = children(pass, kPassStartElement, kPassNamespace);
+    if (starts.empty()) refuse("has no START in the record of its course");
+    if (starts.size() > 1) refuse("has two STARTs in the record of its course, not one");
+    PassRecord record;
     for (std::size_t i = 0; i < kPassStartValues.size(); ++i)
-        recorded.start[i] = singleAttribute(start, kPassStartValues[i], "its START");
-    recorded.course = singleAttribute(pass, kPassCourse, "its course");
-    recorded.legLength = singleAttribute(pass, kPassLength, "its course");
-    recorded.line = lineOf(pass);
-    const DegreesMinutes latitude{recorded.start[0], recorded.start[1]};
-    if (!withinPoles(latitude)) {
-        char text[96];
-        std::snprintf(text, sizeof text, "has its START beyond the pole, at latitude %.6g\u00B0",
-                      decimalDegrees(latitude));
-        refuse(text);
-    }
-    return recorded;
+        record.start[i] = recordText(starts.front(), kPassStartValues[i], "its START");
+    record.course = recordText(pass, kPassCourse, "its course");
+    record.legLength = recordText(pass, kPassLength, "its course");
+    record.line = lineOf(pass);
+    return record;
 }
 
 }  // namespace
 
-RecordedPass readMarksDocument(std::string_view document) {
+PassRecord readMarksDocument(std::string_view document) {
     if (document.empty()) refuse("is empty");
     if (document.size() > kLargestMarksFile) refuse("is too large for a marks file (more than 1 MiB)");
     const Document parsedDocument = parsed(document);
@@ -201,6 +203,6 @@ RecordedPass readMarksDocument(std::string_view document) {
     return recordOf(passElement(root));
 }
 
-RecordedPass readMarksFile(const std::string& path) { return readMarksDocument(fileContents(path)); }
+PassRecord readMarksFile(const std::string& path) { return readMarksDocument(fileContents(path)); }
 
 }  // namespace molvekan

@@ -2,10 +2,11 @@
 // file is read whole (a regular file of at most 1 MiB) and parsed by libxml2 without the network,
 // without loading or expanding external entities and refusing any document type declaration, so
 // that the file cannot make the program read anything else. It must be a GPX 1.1 document written
-// by molvekan whose metadata hold the record of the pass in the program's own namespace, with a
-// START within the poles. This reader, with libxml2 under it, is a module of its own
-// (molvekan-marks-reader.so, entered through molvekan_read_marks_file), which only `molvekan relay`
-// loads (marks_reader_module.h); the reader's unit tests link it directly.
+// by molvekan whose metadata hold one record of the pass in the program's own namespace; its
+// values come back as the texts that stand there, for the relay to read as the form reads them.
+// This reader, with libxml2 under it, is a module of its own (molvekan-marks-reader.so, entered
+// through molvekan_read_marks_file), which only `molvekan relay` loads (marks_reader_module.h);
+// the reader's unit tests link it directly.
 #pragma once
 
 #include <stdexcept>
@@ -23,14 +24,14 @@ struct MarksFileError : std::runtime_error {
 
 inline constexpr std::size_t kLargestMarksFile = 1 << 20;
 
-RecordedPass readMarksFile(const std::string& path);
+PassRecord readMarksFile(const std::string& path);
 
 // The same for a document already in memory.
-RecordedPass readMarksDocument(std::string_view document);
+PassRecord readMarksDocument(std::string_view document);
 
 // What the module's entry hands back: the pass, or (whyNot not empty) what is wrong with the file.
 struct MarksReading {
-    RecordedPass pass;
+    PassRecord pass;
     std::string whyNot;
 };
 

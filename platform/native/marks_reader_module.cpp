@@ -22,7 +22,7 @@ ReadMarksEntry loadReader() {
 
 }  // namespace
 
-RecordedPass readMarksFileThroughItsReader(const std::string& path) {
+PassRecord readMarksFileThroughItsReader(const std::string& path) {
     MarksReading reading;
     loadReader()(&path, &reading);
     if (!reading.whyNot.empty()) throw MarksFileError(reading.whyNot);

@@ -10,6 +10,6 @@ namespace molvekan {
 
 // The pass the file records; MarksFileError with what is wrong with the file, or with why it
 // cannot be read when the reader cannot be loaded.
-RecordedPass readMarksFileThroughItsReader(const std::string& path);
+PassRecord readMarksFileThroughItsReader(const std::string& path);
 
 }  // namespace molvekan
