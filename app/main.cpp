@@ -16,8 +16,9 @@ namespace {
 // Every failure to start reports 255, never the 0 of success.
 constexpr int kStartupFailureStatus = 255;
 
+// One line, and nothing before it: the line is all a script or a terminal gets.
 int reportStartupFailure(const char* what) {
-    std::fprintf(stderr, "\nmolvekan: %s\n", what);
+    std::fprintf(stderr, "molvekan: %s\n", what);
     return kStartupFailureStatus;
 }
 

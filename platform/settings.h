@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace molvekan {
 
@@ -45,13 +46,21 @@ enum class Setting : std::size_t {
 class Settings {
 public:
     const std::optional<std::string>& operator[](Setting setting) const { return values_[index(setting)]; }
-    void set(Setting setting, std::string value) { values_[index(setting)] = std::move(value); }
+    // givenAs: how the user gave it, the option ("--card") or the variable ("MOLVEKAN_CARD"), which
+    // a message about its value names.
+    void set(Setting setting, std::string value, std::string givenAs) {
+        values_[index(setting)] = std::move(value);
+        givenAs_[index(setting)] = std::move(givenAs);
+    }
     bool has(Setting setting) const { return values_[index(setting)].has_value(); }
+    const std::string& givenAs(Setting setting) const { return givenAs_[index(setting)]; }
 
 private:
     static constexpr std::size_t index(Setting setting) { return static_cast<std::size_t>(setting); }
+    static constexpr std::size_t kCount = static_cast<std::size_t>(Setting::Count);
 
-    std::array<std::optional<std::string>, static_cast<std::size_t>(Setting::Count)> values_;
+    std::array<std::optional<std::string>, kCount> values_;
+    std::array<std::string, kCount> givenAs_;
 };
 
 }  // namespace molvekan

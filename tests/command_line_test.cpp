@@ -361,11 +361,11 @@ TEST(CommandLineTest, EverySettingHasItsOptionAgainstVariableCase) {
 TEST(CommandLineTest, ABadValueInTheEnvironmentIsAStartUpFailure) {
     const ProgramRun run = runWith({}, {{"MOLVEKAN_DISPLAY", "tv"}}, kWorkedExampleKeys);
     EXPECT_EQ(run.exitStatus, 255);
-    EXPECT_EQ(run.standardError, "\nmolvekan: MOLVEKAN_DISPLAY must be window, terminal or headless, not \"tv\"\n");
+    EXPECT_EQ(run.standardError, "molvekan: MOLVEKAN_DISPLAY must be window, terminal or headless, not \"tv\"\n");
     const ProgramRun variation = runWith({}, {{"MOLVEKAN_VARIATION", "west"}}, kWorkedExampleKeys);
     EXPECT_EQ(variation.exitStatus, 255);
     EXPECT_EQ(variation.standardError,
-              "\nmolvekan: MOLVEKAN_VARIATION must be a variation such as 3.5W, 12E or -3.5 "
+              "molvekan: MOLVEKAN_VARIATION must be a variation such as 3.5W, 12E or -3.5 "
               "(degrees, west negative), not \"west\"\n");
     EXPECT_TRUE(variation.snapshotTexts.empty()) << "no run";
     const ProgramRun gps = runWith({}, {{"MOLVEKAN_START_FROM_GPS", "1"}}, kWorkedExampleKeys);

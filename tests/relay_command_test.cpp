@@ -411,9 +411,8 @@ TEST(RelayCommandTest, WritesTheNewMarksOverTheOldFileAndSaysWhenAnOutputFails) 
         << "the file now holds the course of 20 degrees\n"
         << second.standardOutput;
     EXPECT_EQ(second.exitStatus, 1);
-    EXPECT_EQ(
-        second.standardError,
-        "molvekan: MOLVEKAN_CARD: no card written: cannot create a file in its folder: No such file or directory\n");
+    EXPECT_EQ(second.standardError,
+              "molvekan: --card: no card written: cannot create a file in its folder: No such file or directory\n");
 }
 
 struct RelayUsage {

@@ -253,7 +253,7 @@ TEST(SnapshotFilesTest, TheReadmeExampleMakesItsFolder) {
 TEST(SnapshotFilesTest, OnAFullDiskTheRunEndsNamingTheSnapshotAndLeavesNoPartialFile) {
     const ProgramRun run = runProgramHeadless("54\n0\n10\n0\n0\n1\nj\n\n", {}, 1000);
     EXPECT_EQ(run.exitStatus, 255);
-    EXPECT_EQ(run.standardError, "\nmolvekan: snapshot " + (run.snapshotDirectory / "s0001.png").string() +
+    EXPECT_EQ(run.standardError, "molvekan: snapshot " + (run.snapshotDirectory / "s0001.png").string() +
                                      ": cannot write the file: File too large\n");
     EXPECT_TRUE(std::filesystem::is_empty(run.snapshotDirectory));
 }

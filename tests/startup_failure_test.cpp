@@ -1,7 +1,7 @@
 // The built program refusing to start: a font that is no regular file, too large, a gzip bomb, a
 // gzip stream cut or damaged, a broken PSF2, a PSF1 cut short or lacking glyphs, and outside values holding control
-// characters. Each refusal is one line on standard error, between two line breaks, naming what is wrong, with exit
-// status 255; nothing blocks and nothing reaches standard output.
+// characters. Each refusal is one line on standard error, with no empty line before it, naming what is wrong, with
+// exit status 255; nothing blocks and nothing reaches standard output.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -16,7 +16,7 @@
 namespace molvekan::testing {
 namespace {
 
-std::string startupFailure(const std::string& message) { return "\nmolvekan: " + message + "\n"; }
+std::string startupFailure(const std::string& message) { return "molvekan: " + message + "\n"; }
 
 // Only the line breaks around the message are control characters.
 bool holdsControlCharacter(const std::string& text) {
@@ -90,6 +90,12 @@ std::string gzippedFont(const ScratchDirectory& dir, const std::function<void(st
 INSTANTIATE_TEST_SUITE_P(
     Fonts, BadFontTest,
     ::testing::Values(
+        BadFont{"Empty",
+                [](const ScratchDirectory& d) {
+                    writeFile(d / "empty.psf", "");
+                    return (d / "empty.psf").string();
+                },
+                "not a PSF font"},
         BadFont{"Fifo", fifo, "not a regular file"},
         BadFont{"Device", [](const ScratchDirectory&) { return std::string("/dev/zero"); }, "not a regular file"},
         BadFont{"Directory", [](const ScratchDirectory& d) { return d.path().string(); }, "not a regular file"},

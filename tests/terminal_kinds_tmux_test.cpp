@@ -71,7 +71,7 @@ TEST_F(TerminalKindsTmuxTest, ATerminalThatCannotShowThePictureIsRefusedInOneLin
         ASSERT_TRUE(run.waitForExit()) << run.dump();
         EXPECT_EQ(run.exitStatus(), 255);
         run.waitUntil([&] { return programOutput(run).find("headless)") != std::string::npos; });
-        EXPECT_EQ(programOutput(run), std::string("\r\nmolvekan: the terminal cannot show the picture: ") + c.why +
+        EXPECT_EQ(programOutput(run), std::string("molvekan: the terminal cannot show the picture: ") + c.why +
                                           "; run it in the window (--display=window) or without a display "
                                           "(--display=headless)\r\n");
         EXPECT_EQ(run.sttyAfter(), run.sttyBefore());

@@ -118,7 +118,7 @@ TEST_F(WithoutSdlTest, AskedForAWindowTheProgramSaysInOneLineThatItNeedsSdl) {
     const ProcessResult result =
         runProcess({wrapper_.string(), MOLVEKAN_BINARY, "--display=window"}, "", environmentWith({{"DISPLAY", ":0"}}));
     EXPECT_EQ(result.exitStatus, 255);
-    EXPECT_EQ(result.standardError.find("molvekan: cannot show the window: the window needs the SDL2 library"), 1u)
+    EXPECT_EQ(result.standardError.find("molvekan: cannot show the window: the window needs the SDL2 library"), 0u)
         << result.standardError;
     EXPECT_EQ(result.standardError.find('\n', 1), result.standardError.size() - 1) << result.standardError;
 }

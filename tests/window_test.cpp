@@ -840,9 +840,8 @@ TEST(WindowChoiceTest, AWindowAskedForWithoutADesktopFailsWithOneLineAndStatus25
                                                    {"WAYLAND_DISPLAY", ""},
                                                    {"ASAN_OPTIONS", withoutLeakCheck()}});
     EXPECT_EQ(run.exitStatus, 255);
-    EXPECT_NE(run.standardError.find("molvekan: cannot show the window: "), std::string::npos) << run.standardError;
-    EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 2)
-        << "a blank line, then the one line";
+    EXPECT_EQ(run.standardError.find("molvekan: cannot show the window: "), 0u) << run.standardError;
+    EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1) << "the one line";
 }
 
 TEST(WindowChoiceTest, WithoutAReachableDesktopTheAutomaticChoiceSaysWhyAndGoesOnWithoutTheWindow) {

@@ -201,7 +201,7 @@ void readEnvironment(Settings& settings, SettingFilter wanted) {
         if (const auto problem = problemWith(row, value))
             throw StartupFailure(std::string(row.variable) + " " + *problem);
         if (row.flag && !*flagValue(value)) continue;
-        settings.set(row.setting, row.flag ? "1" : value);
+        settings.set(row.setting, row.flag ? "1" : value, row.variable);
     }
 }
 
@@ -233,7 +233,7 @@ std::optional<CommandLineAnswer> takeSetting(Settings& settings, int code,
     const SettingOption& row = settingTable()[static_cast<std::size_t>(code - kFirstSetting)];
     const char* value = row.flag ? "1" : optarg;
     if (const auto problem = problemWith(row, value)) return error("--" + std::string(row.option) + " " + *problem);
-    settings.set(row.setting, value);
+    settings.set(row.setting, value, "--" + std::string(row.option));
     return std::nullopt;
 }
 

@@ -14,8 +14,8 @@
 namespace molvekan {
 namespace {
 
-std::string notice(const char* variable, const char* what, const std::optional<std::string>& reason) {
-    return reason ? "molvekan: " + std::string(variable) + ": " + what + ": " + *reason + "\n" : "";
+std::string notice(const std::string& setting, const char* what, const std::optional<std::string>& reason) {
+    return reason ? "molvekan: " + setting + ": " + what + ": " + *reason + "\n" : "";
 }
 
 }  // namespace
@@ -24,6 +24,9 @@ CourseOutputs::CourseOutputs(const Settings& settings)
     : cardPath_(settings[Setting::Card]),
       marksPath_(settings[Setting::Marks]),
       nmeaTarget_(settings[Setting::Nmea]),
+      cardName_(settings.givenAs(Setting::Card)),
+      marksName_(settings.givenAs(Setting::Marks)),
+      nmeaName_(settings.givenAs(Setting::Nmea)),
       line_(startLineSettings(settings)) {
     if (const auto& rate = settings[Setting::NmeaBaud]) nmeaRate_ = std::strtol(rate->c_str(), nullptr, 10);
     if (const auto& variation = settings[Setting::Variation]) variation_ = parseVariation(*variation);
@@ -52,11 +55,11 @@ std::string CourseOutputs::sent(const std::string& gpx, const std::string& sente
     const std::vector<std::optional<std::string>> failures = replaceFiles(files);
     std::size_t next = 0;
     std::string notices;
-    if (cardToFile) notices += notice("MOLVEKAN_CARD", "no card written", failures[next++]);
-    if (marksPath_) notices += notice("MOLVEKAN_MARKS", "no file written", failures[next++]);
+    if (cardToFile) notices += notice(cardName_, "no card written", failures[next++]);
+    if (marksPath_) notices += notice(marksName_, "no file written", failures[next++]);
     if (nmeaTarget_) {
         const auto failure = nmeaToFile ? failures[next] : sendNmea(*nmeaTarget_, sentences, nmeaRate_);
-        notices += notice("MOLVEKAN_NMEA", "no sentences sent", failure);
+        notices += notice(nmeaName_, "no sentences sent", failure);
     }
     return notices;
 }
@@ -68,12 +71,12 @@ std::string CourseOutputs::endedWithoutMarks() const {
 
 std::string CourseOutputs::askedFor() const {
     std::string names;
-    const auto add = [&names](const std::optional<std::string>& setting, const char* name) {
-        if (setting) names += (names.empty() ? "" : ", ") + std::string(name);
+    const auto add = [&names](const std::optional<std::string>& setting, const std::string& name) {
+        if (setting) names += (names.empty() ? "" : ", ") + name;
     };
-    add(cardPath_, "MOLVEKAN_CARD");
-    add(marksPath_, "MOLVEKAN_MARKS");
-    add(nmeaTarget_, "MOLVEKAN_NMEA");
+    add(cardPath_, cardName_);
+    add(marksPath_, marksName_);
+    add(nmeaTarget_, nmeaName_);
     return names;
 }
 

@@ -19,7 +19,8 @@ void RunOutputs::passConfirmed(const CourseMarks& marks) {
     handed.startFrom = startFrom_;
     held_notices::hold(
         outputs_.handOn(handed, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())));
-    platform_.leaveAtEnd({outputs_.card(), outputs_.cardToStandardOutput(), "MOLVEKAN_CARD: no card written"});
+    platform_.leaveAtEnd(
+        {outputs_.card(), outputs_.cardToStandardOutput(), outputs_.cardGivenAs() + ": no card written"});
 }
 
 }  // namespace molvekan

@@ -55,8 +55,9 @@ void SystemPlatform::leaveClosingText() {
     display_.reset();
     if (!closing_.toStandardOutput || text.empty() || (left && sameScreen)) return;
     if (writeAll(STDOUT_FILENO, text)) return;
-    held_notices::hold("molvekan: " + closing_.whatFor + ": standard output does not take it (" + std::strerror(errno) +
-                       ")\n");
+    const int reason = errno;
+    held_notices::hold("molvekan: " + closing_.whatFor + ": standard output does not take it (" +
+                       std::strerror(reason) + ")\n");
 }
 
 void SystemPlatform::present(const Surface& surface, const CursorOverlay& cursor, const ChangedCells& changed) {
@@ -67,9 +68,10 @@ void SystemPlatform::present(const Surface& surface, const CursorOverlay& cursor
 // as a different report.
 void SystemPlatform::writeStandardOutput(std::string_view text) {
     if (reportLost_ || writeAll(STDOUT_FILENO, text)) return;
+    const int reason = errno;
     reportLost_ = true;
     held_notices::hold(std::string("molvekan: the report could not be written to standard output (") +
-                       std::strerror(errno) + ")\n");
+                       std::strerror(reason) + ")\n");
 }
 
 }  // namespace molvekan

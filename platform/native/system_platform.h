@@ -18,7 +18,7 @@ namespace molvekan {
 
 // A text for the end of the run, once the display is gone: left on the screen the display gives
 // back (a terminal's), and written to standard output when asked for, unless that is the same
-// screen. `whatFor` opens the notice when standard output does not take it ("MOLVEKAN_CARD: no
+// screen. `whatFor` opens the notice when standard output does not take it ("--card: no
 // card written").
 struct ClosingText {
     std::string text;
