@@ -14,7 +14,12 @@ constexpr int kMostDigits = 9;
 constexpr double kLargestPlain = 1e9;
 constexpr double kSmallestPlain = 1e-4;
 
-bool readsBack(const char* text, float single) { return std::strtof(text, nullptr) == single; }
+// Read straight into a float, and as the form's line input reads a number: to the nearest double
+// first, then to the nearest float. The two differ for a text that lies within a double's
+// rounding of the midpoint between two floats (7.038531e-26 is one).
+bool readsBack(const char* text, float single) {
+    return std::strtof(text, nullptr) == single && static_cast<float>(std::strtod(text, nullptr)) == single;
+}
 
 std::string magnitudeText(double value) { return singleText(static_cast<float>(std::fabs(value))); }
 

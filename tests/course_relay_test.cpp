@@ -136,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Single, bit for bit: random bit patterns of every size, and the edges of the Single range.
 TEST(CourseRelayTest, TheTextOfEverySingleReadsBackAsTheFormReadsItAsThatSingle) {
     std::mt19937 random(25);
-    std::vector<float> values{1.17549435e-38f, 1.4e-45f, 3.40282347e+38f, 0.1f, 2.675f, 54.5f, -720.125f};
+    // 0x15ae43fd: its shortest text for strtof, 7.038531e-26, reads as the next Single through a double.
+    std::vector<float> values{1.17549435e-38f, 1.4e-45f, 3.40282347e+38f, 0.1f,
+                              2.675f,          54.5f,    -720.125f,       std::bit_cast<float>(0x15ae43fdu)};
     while (values.size() < 200000) {
         const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
         if (std::isfinite(value) && value != 0) values.push_back(value);
