@@ -170,7 +170,7 @@ TEST(CommandLineTest, TheStartLinesVariablesAreRefusedAtStart) {
     for (const auto& c : cases) {
         const ProgramRun run = runWith({}, c.environment, kWorkedExampleKeys);
         EXPECT_EQ(run.exitStatus, 255) << c.line;
-        EXPECT_EQ(run.standardError, std::string("\nmolvekan: ") + c.line + "\n");
+        EXPECT_EQ(run.standardError, std::string("molvekan: ") + c.line + "\n");
         EXPECT_TRUE(run.snapshotTexts.empty()) << "no run";
     }
 }

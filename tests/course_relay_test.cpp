@@ -66,11 +66,11 @@ TEST(CourseRelayTest, TheFirstWorkedExampleLaidForAnothersCourseGivesThatOnesMar
 }
 
 TEST(CourseRelayTest, ARecordedStartLineIsLaidSquareToTheOldAndTheNewCourse) {
-    RecordedPass pass = passOf(kWorkedExamples[0]);
-    const RelaidCourse without = relayCourse(pass, 90, 1);
+    PassEntries pass = passOf(kWorkedExamples[0]);
+    const RelaidCourse without = relayCourse(pass, typed("90"), typed("1"));
     EXPECT_FALSE(without.laid.startLine || without.relaid.startLine);
     pass.line = StartLineSettings{FleetLine{20, 4.2, 1.5}, 5};
-    const RelaidCourse course = relayCourse(pass, 90, 1);
+    const RelaidCourse course = relayCourse(pass, typed("90"), typed("1"));
     ASSERT_TRUE(course.laid.startLine && course.relaid.startLine);
     EXPECT_EQ(course.laid.startLine->bearing, 275);
     EXPECT_EQ(course.relaid.startLine->bearing, 5);

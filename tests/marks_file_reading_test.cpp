@@ -13,8 +13,8 @@
 #include <regex>
 #include <variant>
 
-#include "course/decimal_text.h"
 #include "calculator/course_relay.h"
+#include "course/decimal_text.h"
 #include "course/gpx_document.h"
 #include "platform/native/marks_file_reading.h"
 #include "tests/support/param_name.h"

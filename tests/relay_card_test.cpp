@@ -74,7 +74,8 @@ TEST(RelayCardTest, ShowsOldAndNewPositionsTheMovesTheNewRangesAndTheBoard) {
 // GeodSolve 53.99999998 9.99771257 and 54.00046090 9.99785050, 52.09 m apart at 010.0°.
 TEST(RelayCardTest, AStartLineHasThePinsOldAndNewPositionItsMoveAndTheNewLine) {
     const StartLineSettings line{150.0, 0};
-    const std::string card = relayCard(withStartLine(laid(), line), withStartLine(relaid(), line), -3.5, kTime);
+    const std::string card =
+        relayCard(withStartLine(laid(), line), withStartLine(relaid(), line), kTwentyToStarboardLonger, -3.5, kTime);
     for (const char* part :
          {"  MARK3   54° 00.25' N   009° 59.26' E   54° 00.44' N   009° 59.67' E\n"
           "  PIN     54° 00.00' N   009° 59.86' E   54° 00.03' N   009° 59.87' E\n\n",
@@ -86,7 +87,8 @@ TEST(RelayCardTest, AStartLineHasThePinsOldAndNewPositionItsMoveAndTheNewLine) {
           "  Linienmitte             eine halbe Linie (75 m) an Backbord von START\n\nKurstafel\n"}) {
         EXPECT_NE(card.find(part), std::string::npos) << part << "\n" << card;
     }
-    EXPECT_EQ(relayCard(laid(), relaid(), -3.5, kTime).find("PIN"), std::string::npos) << "no line, no pin";
+    EXPECT_EQ(relayCard(laid(), relaid(), kTwentyToStarboardLonger, -3.5, kTime).find("PIN"), std::string::npos)
+        << "no line, no pin";
 }
 
 TEST(RelayCardTest, GivesTheBoardsBearingTrueAndSaysSoWithoutAVariation) {
