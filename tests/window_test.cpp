@@ -530,7 +530,7 @@ TEST_P(WindowLossTest, EndsTheRunWithOneLineAndStatus255) {
             ASSERT_TRUE(run);
             (*run.*loss.lose)();
             EXPECT_TRUE(exitedWith(run->program().waitForEnd(20s), 255)) << run->program().standardError();
-            EXPECT_EQ(run->program().standardError(), std::string("\nmolvekan: ") + loss.line + "\n");
+            EXPECT_EQ(run->program().standardError(), std::string("molvekan: ") + loss.line + "\n");
         }
     }
 }
@@ -547,7 +547,7 @@ TEST_P(WindowLossTest, GivesTheNoticeHeldForTheEndBeforeItsLine) {
     EXPECT_TRUE(exitedWith(run.program().waitForEnd(20s), 255)) << run.program().standardError();
     EXPECT_EQ(run.program().standardError(),
               std::string("molvekan: MOLVEKAN_MARKS: no file written: cannot create a file in its folder: No such file "
-                          "or directory\n\nmolvekan: ") +
+                          "or directory\nmolvekan: ") +
                   GetParam().line + "\n");
 }
 

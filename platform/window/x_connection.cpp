@@ -42,7 +42,7 @@ int ignoreError(Display*, XErrorEvent*) { return 0; }
 int endTheRun(Display*) {
     const Deadline deadline(kLastWordsMs);
     if (heldNotices != nullptr) writeAllBefore(STDERR_FILENO, heldNotices(), deadline);
-    writeAllBefore(STDERR_FILENO, "\nmolvekan: ", deadline);
+    writeAllBefore(STDERR_FILENO, "molvekan: ", deadline);
     writeAllBefore(STDERR_FILENO, kLostMessage, deadline);
     writeAllBefore(STDERR_FILENO, "\n", deadline);
     ::_exit(255);
