@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <variant>
 
 #include "calculator/course_relay.h"
 #include "course/mark_check.h"
@@ -35,7 +36,12 @@ int failure(const std::string& line, int status) {
 std::optional<CourseMarks> laidMarks(const std::string& marksFile, std::string& problem) {
     const std::string file = printableForMessage(marksFile);
     try {
-        const RecordedPass pass = readMarksFileThroughItsReader(marksFile);
+        const auto entries = passEntries(readMarksFileThroughItsReader(marksFile));
+        if (const auto* why = std::get_if<std::string>(&entries)) {
+            problem = file + ": " + *why;
+            return std::nullopt;
+        }
+        const PassEntries& pass = std::get<PassEntries>(entries);
         CourseMarks laid = relayCourse(pass, pass.course, pass.legLength).laid;
         if (laid.placed()) return laid;
         problem = file + ": its course cannot be laid: " + beyondPoleText(laid);

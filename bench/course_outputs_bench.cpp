@@ -17,9 +17,9 @@ void BM_HandOnCardMarksAndNmeaFiles(benchmark::State& state) {
     const molvekan::bench::ScratchFolder folder;
     if (!folder.made()) return state.SkipWithError("cannot make a folder beside the benchmark");
     molvekan::Settings settings;
-    settings.set(molvekan::Setting::Card, folder / "card.txt");
-    settings.set(molvekan::Setting::Marks, folder / "marks.gpx");
-    settings.set(molvekan::Setting::Nmea, folder / "marks.nmea");
+    settings.set(molvekan::Setting::Card, folder / "card.txt", "--card");
+    settings.set(molvekan::Setting::Marks, folder / "marks.gpx", "--marks");
+    settings.set(molvekan::Setting::Nmea, folder / "marks.nmea", "--nmea");
     molvekan::CourseOutputs outputs(settings);
     const molvekan::CourseMarks marks = molvekan::bench::WorkedExampleRun().port.handedOver.back().marks;
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());

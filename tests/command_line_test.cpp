@@ -371,9 +371,9 @@ TEST(CommandLineTest, ABadValueInTheEnvironmentIsAStartUpFailure) {
     const ProgramRun gps = runWith({}, {{"MOLVEKAN_START_FROM_GPS", "1"}}, kWorkedExampleKeys);
     EXPECT_EQ(gps.exitStatus, 255);
     EXPECT_EQ(gps.standardError,
-              "\nmolvekan: MOLVEKAN_START_FROM_GPS needs MOLVEKAN_GPS, the GPS to take the start from\n");
+              "molvekan: MOLVEKAN_START_FROM_GPS needs MOLVEKAN_GPS, the GPS to take the start from\n");
     const ProgramRun flag = runWith({}, {{"MOLVEKAN_START_FROM_GPS", "maybe"}}, kWorkedExampleKeys);
-    EXPECT_EQ(flag.standardError, "\nmolvekan: MOLVEKAN_START_FROM_GPS must be 1 or 0, not \"maybe\"\n");
+    EXPECT_EQ(flag.standardError, "molvekan: MOLVEKAN_START_FROM_GPS must be 1 or 0, not \"maybe\"\n");
 }
 
 // A flag's variable of 0 (or no, or false) leaves it off: the run is the one without it.

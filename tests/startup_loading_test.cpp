@@ -96,7 +96,7 @@ TEST(StartupLoadingTest, WithoutThePngWriterOnlyRunsThatAskForSnapshotsFailToSta
                                          keys, environmentWith({}));
     EXPECT_EQ(snapshots.exitStatus, 255);
     EXPECT_EQ(snapshots.standardError,
-              "\nmolvekan: snapshots: the PNG writer molvekan-png-writer.so is not installed beside the program\n");
+              "molvekan: snapshots: the PNG writer molvekan-png-writer.so is not installed beside the program\n");
 }
 
 }  // namespace
