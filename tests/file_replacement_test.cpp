@@ -2,6 +2,8 @@
 // failure leaving the folder exactly as it was, without following what stands at the path.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,13 +113,23 @@ pid_t goneProcess() {
     return child;
 }
 
-// A process that waits until it is killed.
-pid_t waitingProcess() {
+// A process that waits until it is killed; with a file, it holds the file's lock meanwhile, as a
+// writer at work holds its fresh file's. It has its lock once this returns.
+pid_t waitingProcess(const std::filesystem::path& held = {}) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
     const pid_t child = ::fork();
     if (child == 0) {
+        const int fd = held.empty() ? -1 : ::open(held.c_str(), O_RDONLY);
+        if (fd >= 0) ::flock(fd, LOCK_EX);
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], "r", 1);
         ::pause();
         ::_exit(0);
     }
+    char got = 0;
+    [[maybe_unused]] const ssize_t heard = ::read(ready[0], &got, 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
     return child;
 }
 
@@ -126,17 +138,23 @@ void endProcess(pid_t process) {
     ::waitpid(process, nullptr, 0);
 }
 
+// A writer at work holds its fresh file's lock; a file whose lock nobody holds was left, also
+// when its process id names a process again (the system gives ids out anew).
 TEST(FileReplacementTest, TheNextWriteRemovesTheFreshFilesOfWritersThatAreGoneAndKeepsTheOthers) {
     ScratchDirectory dir;
     const pid_t gone = goneProcess();
-    const pid_t working = waitingProcess();
+    const pid_t idInUseAgain = waitingProcess();
     const std::string ofGone = ".marks.gpx.molvekan-" + std::to_string(gone);
-    const std::string ofWorking = ".marks.gpx.molvekan-" + std::to_string(working);
+    const std::string ofIdInUseAgain = ".marks.gpx.molvekan-" + std::to_string(idInUseAgain);
+    const std::string ofWorking = ".marks.gpx.molvekan-" + std::to_string(gone + 1);
     const std::string ofAnotherTarget = ".card.txt.molvekan-" + std::to_string(gone);
     const std::string notFresh = ".marks.gpx.molvekan-" + std::to_string(gone) + "x";
-    for (const std::string& name : {ofGone, ofWorking, ofAnotherTarget, notFresh}) writeFile(dir / name, "left");
+    for (const std::string& name : {ofGone, ofIdInUseAgain, ofWorking, ofAnotherTarget, notFresh})
+        writeFile(dir / name, "left");
+    const pid_t working = waitingProcess(dir / ofWorking);
     replaceFile((dir / "marks.gpx").string(), "new");
     endProcess(working);
+    endProcess(idInUseAgain);
     EXPECT_EQ(dir.names(), (std::set<std::string>{"marks.gpx", ofWorking, ofAnotherTarget, notFresh}));
     EXPECT_EQ(readFile(dir / "marks.gpx"), "new");
 }

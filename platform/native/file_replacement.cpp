@@ -40,18 +40,25 @@ using SignalHold = std::optional<BlockedSignals>;
 // The fresh file beside one target. Where the file system has them it is an unnamed file
 // (O_TMPFILE), which nothing can see and which vanishes with the process however it ends; it gets
 // its name only to be renamed over the target at once. Elsewhere it has its name from the start.
+// Its lock, held on a descriptor of its own from its creation until its name is gone, tells other
+// writers that it is at work (fresh_file_names.h).
 class FreshFile {
 public:
     FreshFile(const std::string& target, SignalHold& hold)
         : target_(target), path_(folderOf(target) + "/" + freshFileName(nameOf(target), ::getpid())), hold_(hold) {
         fd_ = ::open(folderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd_ < 0) createNamed();
+        if (fd_ < 0) {
+            createNamed();
+        } else {
+            holdLock();
+        }
     }
     FreshFile(const FreshFile&) = delete;
     FreshFile& operator=(const FreshFile&) = delete;
     ~FreshFile() {
         if (fd_ >= 0) ::close(fd_);
         if (named_) ::unlink(path_.c_str());
+        if (lock_ >= 0) ::close(lock_);
     }
 
     // The permissions of the file it replaces, and its owner and group where this process may
@@ -82,6 +89,8 @@ public:
         if (::close(fd) != 0) fail("cannot write the file");
         if (::rename(path_.c_str(), target_.c_str()) != 0) fail("cannot rename the file into place");
         named_ = false;
+        ::close(lock_);
+        lock_ = -1;
     }
 
 private:
@@ -97,12 +106,40 @@ private:
         return named_;
     }
 
+    // The lock on a descriptor of its own, so that closing the file to see its last write's error
+    // lets go of nothing before the rename.
+    void holdLock() {
+        lock_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        if (lock_ < 0 || !holdFreshFile(lock_)) fail("cannot hold the file while it is written");
+    }
+
+    // A named file is unlocked for a moment after its creation, in which another writer of the
+    // target may take it for a left one and remove it; then it is made again.
     void createNamed() {
-        const bool created = takeName([this] {
-            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            return fd_ >= 0;
-        });
-        if (!created) fail("cannot create a file in its folder");
+        for (int attempt = 0; attempt < 3 && !named_; ++attempt) {
+            const bool created = takeName([this] {
+                fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                return fd_ >= 0;
+            });
+            if (!created) fail("cannot create a file in its folder");
+            holdLock();
+            if (!stillNamed()) dropRemoved();
+        }
+        if (!named_) fail("cannot create a file in its folder");
+    }
+
+    bool stillNamed() const {
+        struct stat opened {};
+        struct stat named {};
+        return ::fstat(fd_, &opened) == 0 && ::lstat(path_.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+               opened.st_ino == named.st_ino;
+    }
+
+    void dropRemoved() {
+        ::close(fd_);
+        ::close(lock_);
+        fd_ = lock_ = -1;
+        named_ = false;
     }
 
     // A name for the unnamed file: straight from its descriptor where the process may (it needs
@@ -120,6 +157,7 @@ private:
     std::string path_;  // the fresh file's name, once it has one
     SignalHold& hold_;
     int fd_ = -1;
+    int lock_ = -1;
     bool named_ = false;
 };
 

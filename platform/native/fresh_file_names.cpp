@@ -1,7 +1,9 @@
 #include "platform/native/fresh_file_names.h"
 
 #include <dirent.h>
-#include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -59,8 +61,20 @@ std::optional<pid_t> writerOf(std::string_view name, std::string_view stem) {
     return static_cast<pid_t>(id);
 }
 
-// No process has the id: EPERM says one does, of another user.
-bool isGone(pid_t writer) { return ::kill(writer, 0) != 0 && errno == ESRCH; }
+// The file's writer is gone: its lock can be taken, and the name still stands for the file whose
+// lock was taken (a writer with the same process id may have put a file of its own there).
+bool removeIfLeft(int folder, const char* name) {
+    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat opened {};
+    struct stat named {};
+    const bool left = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+                      ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && opened.st_dev == named.st_dev &&
+                      opened.st_ino == named.st_ino;
+    const bool removed = left && ::unlinkat(folder, name, 0) == 0;
+    ::close(fd);
+    return removed;
+}
 
 }  // namespace
 
@@ -75,9 +89,16 @@ void removeLeftFreshFiles(const std::string& folder, const std::string& targetNa
     const pid_t self = ::getpid();
     while (const dirent* entry = ::readdir(entries)) {
         const std::optional<pid_t> writer = writerOf(entry->d_name, stem);
-        if (writer && *writer != self && isGone(*writer)) ::unlinkat(::dirfd(entries), entry->d_name, 0);
+        if (writer && *writer != self) removeIfLeft(::dirfd(entries), entry->d_name);
     }
     ::closedir(entries);
+}
+
+bool holdFreshFile(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
 }
 
 }  // namespace molvekan
