@@ -57,9 +57,8 @@ struct CheckRequest {
 
 using CommandLine = std::variant<Settings, CommandLineAnswer, RelayRequest, CheckRequest>;
 
-// The settings of the run, the relay or check asked for, or the answer. A bad value in an
-// environment variable is a start-up failure (StartupFailure), not a usage error: the command line
-// itself was fine.
+// The settings of the run, the relay or check asked for, or the answer. A bad value is a usage error
+// whether an option or an environment variable gave it; the answer names the one it came from.
 CommandLine readCommandLine(int argc, char* argv[]);
 
 }  // namespace molvekan

@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageError{{"--gps-wait=-5"}, "--gps-wait must be seconds above 0, at most 3600, not \"-5\""},
         UsageError{{"--gps-wait=3600.5"}, "--gps-wait must be seconds above 0, at most 3600, not \"3600.5\""}));
 
-// The same refusals of the variables, at start: the command line itself was fine.
-TEST(CommandLineTest, TheStartLinesVariablesAreRefusedAtStart) {
+// The same refusals of the variables: usage errors too, named by the variables.
+TEST(CommandLineTest, TheStartLinesVariablesAreRefusedAsUsageErrors) {
     const struct {
         std::map<std::string, std::string> environment;
         const char* line;
@@ -169,7 +169,7 @@ TEST(CommandLineTest, TheStartLinesVariablesAreRefusedAtStart) {
     };
     for (const auto& c : cases) {
         const ProgramRun run = runWith({}, c.environment, kWorkedExampleKeys);
-        EXPECT_EQ(run.exitStatus, 255) << c.line;
+        EXPECT_EQ(run.exitStatus, 2) << c.line;
         EXPECT_EQ(run.standardError, std::string("molvekan: ") + c.line + "\n");
         EXPECT_TRUE(run.snapshotTexts.empty()) << "no run";
     }
@@ -358,18 +358,19 @@ TEST(CommandLineTest, EverySettingHasItsOptionAgainstVariableCase) {
     }
 }
 
-TEST(CommandLineTest, ABadValueInTheEnvironmentIsAStartUpFailure) {
+// One rule for settings: a bad value is a usage error, from an option or a variable alike.
+TEST(CommandLineTest, ABadValueInTheEnvironmentIsAUsageError) {
     const ProgramRun run = runWith({}, {{"MOLVEKAN_DISPLAY", "tv"}}, kWorkedExampleKeys);
-    EXPECT_EQ(run.exitStatus, 255);
+    EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.standardError, "molvekan: MOLVEKAN_DISPLAY must be window, terminal or headless, not \"tv\"\n");
     const ProgramRun variation = runWith({}, {{"MOLVEKAN_VARIATION", "west"}}, kWorkedExampleKeys);
-    EXPECT_EQ(variation.exitStatus, 255);
+    EXPECT_EQ(variation.exitStatus, 2);
     EXPECT_EQ(variation.standardError,
               "molvekan: MOLVEKAN_VARIATION must be a variation such as 3.5W, 12E or -3.5 "
               "(degrees, west negative), not \"west\"\n");
     EXPECT_TRUE(variation.snapshotTexts.empty()) << "no run";
     const ProgramRun gps = runWith({}, {{"MOLVEKAN_START_FROM_GPS", "1"}}, kWorkedExampleKeys);
-    EXPECT_EQ(gps.exitStatus, 255);
+    EXPECT_EQ(gps.exitStatus, 2);
     EXPECT_EQ(gps.standardError,
               "molvekan: MOLVEKAN_START_FROM_GPS needs MOLVEKAN_GPS, the GPS to take the start from\n");
     const ProgramRun flag = runWith({}, {{"MOLVEKAN_START_FROM_GPS", "maybe"}}, kWorkedExampleKeys);

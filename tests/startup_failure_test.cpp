@@ -130,9 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "cannot open it (No such file or directory)"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A bad value is a usage error (2); a value that keeps the program from starting, a failure to start (255).
 struct OutsideValue {
     const char* what;
     const char* variable;
+    int exitStatus;
     std::function<std::string(const ScratchDirectory&)> value;
     std::function<std::string(const ScratchDirectory&)> message;
 };
@@ -143,7 +145,7 @@ TEST_P(OutsideValueTest, IsShownWithItsControlCharactersEscaped) {
     const ScratchDirectory dir;
     writeFile(dir / "file", "x");
     const ProgramRun run = runProgramHeadless("", {{GetParam().variable, GetParam().value(dir)}});
-    EXPECT_EQ(run.exitStatus, 255);
+    EXPECT_EQ(run.exitStatus, GetParam().exitStatus);
     EXPECT_EQ(run.standardError, startupFailure(GetParam().message(dir)));
     EXPECT_FALSE(holdsControlCharacter(run.standardError));
 }
@@ -151,17 +153,17 @@ TEST_P(OutsideValueTest, IsShownWithItsControlCharactersEscaped) {
 INSTANTIATE_TEST_SUITE_P(
     Values, OutsideValueTest,
     ::testing::Values(
-        OutsideValue{"Display", "MOLVEKAN_DISPLAY", [](const ScratchDirectory&) { return std::string("x\x1b]0;T\a"); },
-                     [](const ScratchDirectory&) {
-                         return std::string(
-                             "MOLVEKAN_DISPLAY must be window, terminal or headless, not \"x\\x1B]0;T\\x07\"");
-                     }},
-        OutsideValue{"Font", "MOLVEKAN_FONT", [](const ScratchDirectory& d) { return (d / "no\x1b[2Jfont").string(); },
-                     [](const ScratchDirectory& d) {
-                         return "font " + (d / "no\\x1B[2Jfont").string() +
-                                ": cannot open it (No such file or directory)";
-                     }},
-        OutsideValue{"SnapshotFolder", "MOLVEKAN_SNAPSHOT",
+        OutsideValue{
+            "Display", "MOLVEKAN_DISPLAY", 2, [](const ScratchDirectory&) { return std::string("x\x1b]0;T\a"); },
+            [](const ScratchDirectory&) {
+                return std::string("MOLVEKAN_DISPLAY must be window, terminal or headless, not \"x\\x1B]0;T\\x07\"");
+            }},
+        OutsideValue{
+            "Font", "MOLVEKAN_FONT", 255, [](const ScratchDirectory& d) { return (d / "no\x1b[2Jfont").string(); },
+            [](const ScratchDirectory& d) {
+                return "font " + (d / "no\\x1B[2Jfont").string() + ": cannot open it (No such file or directory)";
+            }},
+        OutsideValue{"SnapshotFolder", "MOLVEKAN_SNAPSHOT", 255,
                      [](const ScratchDirectory& d) { return (d / "file" / "\x1b]0;T\a" / "s").string(); },
                      [](const ScratchDirectory& d) {
                          return "snapshot folder " + (d / "file" / "\\x1B]0;T\\x07").string() +

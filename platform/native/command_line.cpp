@@ -15,7 +15,6 @@
 #include "platform/native/setting_table.h"
 #include "platform/native/start_line_options.h"
 #include "platform/printable_text.h"
-#include "platform/startup_failure.h"
 
 #ifndef MOLVEKAN_VERSION
 #define MOLVEKAN_VERSION "unknown"
@@ -59,6 +58,9 @@ using SettingFilter = bool (*)(Setting);
 CommandLineAnswer usageError(const std::string& what, const char* help = "molvekan --help") {
     return {kUsageErrorStatus, "", "molvekan: " + what + " (see " + help + ")\n"};
 }
+
+// A bad value in the environment: a usage error too, named by its variable.
+CommandLineAnswer variableError(const std::string& what) { return {kUsageErrorStatus, "", "molvekan: " + what + "\n"}; }
 
 CommandLineAnswer relayUsageError(const std::string& what) {
     return usageError("relay: " + what, "molvekan relay --help");
@@ -192,17 +194,17 @@ std::optional<std::string> problemWith(const SettingOption& row, std::string_vie
 }
 
 // The environment's value for each setting the options left unset; an empty variable is unset.
-void readEnvironment(Settings& settings, SettingFilter wanted) {
+std::optional<CommandLineAnswer> readEnvironment(Settings& settings, SettingFilter wanted) {
     const Settings options = settings;
     for (const SettingOption& row : settingTable()) {
         if (!wanted(row.setting) || options.has(row.setting) || chosenByOptions(row.setting, options)) continue;
         const char* value = std::getenv(row.variable);
         if (value == nullptr || *value == '\0') continue;
-        if (const auto problem = problemWith(row, value))
-            throw StartupFailure(std::string(row.variable) + " " + *problem);
+        if (const auto problem = problemWith(row, value)) return variableError(row.variable + (" " + *problem));
         if (row.flag && !*flagValue(value)) continue;
         settings.set(row.setting, row.flag ? "1" : value, row.variable);
     }
+    return std::nullopt;
 }
 
 // The option getopt_long stopped at, as the user typed it: a long one up to its "=", a short
@@ -278,7 +280,7 @@ CommandLine readRelayCommandLine(int argc, char* argv[]) {
     // Neither can be given empty (above), so empty is not given.
     if (request.marksFile.empty() || request.course.empty())
         return relayUsageError("needs --from=MARKS.gpx and --course=DEGREES");
-    readEnvironment(request.settings, forRelay);
+    if (auto error = readEnvironment(request.settings, forRelay)) return *error;
     return request;
 }
 
@@ -313,7 +315,7 @@ CommandLine readCheckCommandLine(int argc, char* argv[]) {
     if (optind < argc) return checkUsageError("unexpected argument \"" + printableForMessage(argv[optind]) + "\"");
     if (request.marksFile.empty()) return checkUsageError("needs --from=MARKS.gpx");
     if (request.at && request.settings.has(Setting::Gps)) return checkUsageError("takes --at or --gps, not both");
-    readEnvironment(request.settings, request.at ? forTypedCheck : forCheck);
+    if (auto error = readEnvironment(request.settings, request.at ? forTypedCheck : forCheck)) return *error;
     if (!request.at && !request.settings.has(Setting::Gps))
         return checkUsageError("needs --at=POSITION or --gps=TARGET (or MOLVEKAN_GPS)");
     return request;
@@ -322,9 +324,8 @@ CommandLine readCheckCommandLine(int argc, char* argv[]) {
 // The start from the GPS needs the GPS.
 std::optional<CommandLineAnswer> gpsStartRefusal(const Settings& options, const Settings& settings) {
     if (!settings.has(Setting::StartFromGps) || settings.has(Setting::Gps)) return std::nullopt;
-    if (!options.has(Setting::StartFromGps)) {
-        throw StartupFailure("MOLVEKAN_START_FROM_GPS needs MOLVEKAN_GPS, the GPS to take the start from");
-    }
+    if (!options.has(Setting::StartFromGps))
+        return variableError("MOLVEKAN_START_FROM_GPS needs MOLVEKAN_GPS, the GPS to take the start from");
     return usageError("--start-from-gps needs --gps=TARGET, the GPS to take the start from");
 }
 
@@ -348,11 +349,9 @@ CommandLine readCommandLine(int argc, char* argv[]) {
     }
     if (optind < argc) return usageError("unexpected argument \"" + printableForMessage(argv[optind]) + "\"");
     const Settings fromOptions = settings;
-    readEnvironment(settings, forRun);
-    if (const auto refusal = startLineRefusal(fromOptions, settings)) {
-        if (!refusal->byOptions) throw StartupFailure(refusal->line);
-        return usageError(refusal->line);
-    }
+    if (auto error = readEnvironment(settings, forRun)) return *error;
+    if (const auto refusal = startLineRefusal(fromOptions, settings))
+        return refusal->byOptions ? usageError(refusal->line) : variableError(refusal->line);
     if (auto refusal = gpsStartRefusal(fromOptions, settings)) return *refusal;
     return settings;
 }
