@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,18 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsVariableAndEndsAtOnce) {
           "--version"})
         EXPECT_NE(run.standardOutput.find(named), std::string::npos) << named;
     EXPECT_TRUE(run.snapshotTexts.empty()) << "no run follows --help";
+}
+
+// Each help fits a terminal of 80 columns, with one to spare.
+TEST(CommandLineTest, EveryHelpLineFitsIn79Columns) {
+    for (const std::vector<std::string>& asked :
+         {std::vector<std::string>{"--help"}, {"relay", "--help"}, {"check", "--help"}}) {
+        const ProgramRun run = runWith(asked);
+        EXPECT_EQ(run.exitStatus, 0) << asked.front();
+        std::stringstream lines(run.standardOutput);
+        std::string line;
+        while (std::getline(lines, line)) EXPECT_LE(characterCount(line), 79u) << asked.front() << ": " << line;
+    }
 }
 
 TEST(CommandLineTest, VersionNamesTheProgramAndItsBuildVersion) {

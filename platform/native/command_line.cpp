@@ -70,10 +70,42 @@ CommandLineAnswer checkUsageError(const std::string& what) {
     return usageError("check: " + what, "molvekan check --help");
 }
 
+// The help's lines fit a terminal of 80 columns with one to spare.
+constexpr std::size_t kHelpColumns = 79;
+constexpr std::size_t kHelpIndent = 24;
+
+// Columns on a terminal: each UTF-8 character takes one.
+std::size_t columnsOf(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The words after `start`, wrapped at their gaps within the help's columns; the lines after the
+// first begin with `indent` blanks.
+std::string wrapped(std::string line, std::string_view words, std::size_t indent) {
+    std::string text;
+    bool lineHasWord = false;
+    for (std::size_t at = 0; at < words.size();) {
+        const std::size_t end = std::min(words.find(' ', at), words.size());
+        const std::string_view word = words.substr(at, end - at);
+        if (lineHasWord && columnsOf(line) + 1 + columnsOf(word) > kHelpColumns) {
+            text += line + "\n";
+            line = std::string(indent, ' ');
+            lineHasWord = false;
+        }
+        line.append(lineHasWord ? " " : "").append(word);
+        lineHasWord = true;
+        at = end + 1;
+    }
+    return text + line + "\n";
+}
+
+std::string paragraph(std::string_view words) { return wrapped("", words, 0); }
+
 // An option and what it does, the text starting in the 25th column.
-std::string optionLine(std::string left, const std::string& help) {
-    left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
-    return left + help + "\n";
+std::string optionLine(std::string left, std::string_view help) {
+    left.resize(std::max(left.size() + 2, kHelpIndent), ' ');
+    return wrapped(left, help, kHelpIndent);
 }
 
 std::string settingLines(SettingFilter wanted) {
@@ -94,54 +126,62 @@ std::string settingLines(SettingFilter wanted) {
 
 std::string helpText() {
     return "Usage: molvekan [OPTION]...\n"
-           "       molvekan relay --from=MARKS.gpx --course=DEGREES [--length=SEA_MILES] [OPTION]...\n"
-           "       molvekan check --from=MARKS.gpx (--at=POSITION | --gps=TARGET) [OPTION]...\n"
-           "Lays out an Olympic-trapezoid course: type the start mark's position, the course to mark 1\n"
-           "and the first leg's length; the marks 1 to 3 appear in the form. `molvekan relay` lays the\n"
-           "course of a marks file again for a new course (see molvekan relay --help); `molvekan check`\n"
-           "says where a laid mark lies from where it should (see molvekan check --help).\n\n"
-           "Options (each also an environment variable; the option wins):\n" +
-           settingLines(forRun) +
+           "       molvekan relay --from=MARKS.gpx --course=DEGREES [--length=SEA_MILES]\n"
+           "                      [OPTION]...\n"
+           "       molvekan check --from=MARKS.gpx (--at=POSITION | --gps=TARGET)\n"
+           "                      [OPTION]...\n" +
+           paragraph(
+               "Lays out an Olympic-trapezoid course: type the start mark's position, the course to mark 1 "
+               "and the first leg's length; the marks 1 to 3 appear in the form. `molvekan relay` lays the "
+               "course of a marks file again for a new course (see molvekan relay --help); `molvekan check` "
+               "says where a laid mark lies from where it should (see molvekan check --help).") +
+           "\nOptions (each also an environment variable; the option wins):\n" + settingLines(forRun) +
            "  -h, --help            show this help and end\n"
-           "  -V, --version         show the name and version and end\n\n"
-           "Exit status: 0 for a normal end and a break, 5, 6, 11 or 62 for a run-time error, 1 when the\n"
-           "fixes of --start-from-gps did not come, 2 for a bad command line, 255 when the program cannot\n"
-           "start.\n";
+           "  -V, --version         show the name and version and end\n\n" +
+           paragraph(
+               "Exit status: 0 for a normal end and a break, 5, 6, 11 or 62 for a run-time error, 1 when "
+               "the fixes of --start-from-gps did not come, 2 for a bad option or variable, 255 when the "
+               "program cannot start.");
 }
 
 std::string relayHelpText() {
-    return "Usage: molvekan relay --from=MARKS.gpx --course=DEGREES [--length=SEA_MILES] [OPTION]...\n"
-           "Lays the course of an earlier pass again after a wind shift: the same start, a new course to\n"
-           "mark 1 and first leg, computed as a run with these entries computes them. Prints the re-lay\n"
-           "card: each mark's old and new position and the way to move it, the new ranges and bearings\n"
-           "from the start, and the course board.\n\n" +
-           optionLine("  --from=MARKS.gpx", "the marks file of the pass (written with --marks)") +
+    return "Usage: molvekan relay --from=MARKS.gpx --course=DEGREES [--length=SEA_MILES]\n"
+           "                      [OPTION]...\n" +
+           paragraph(
+               "Lays the course of an earlier pass again after a wind shift: the same start, a new course "
+               "to mark 1 and first leg, computed as a run with these entries computes them. Prints the "
+               "re-lay card: each mark's old and new position and the way to move it, the new ranges and "
+               "bearings from the start, and the course board.") +
+           "\n" + optionLine("  --from=MARKS.gpx", "the marks file of the pass (written with --marks)") +
            optionLine("  --course=DEGREES", "the new course from the start to mark 1, as the form takes it") +
            optionLine("  --length=SEA_MILES", "the new first leg's length (the marks file's unless given)") +
-           "\nThe outputs of the new pass (each also an environment variable; the option wins):\n" +
-           settingLines(forRelay) +
-           "  -h, --help            show this help and end\n\n"
-           "Exit status: 0 when the card was printed and every output went out, 1 when a new mark lies\n"
-           "beyond a pole or an output could not be written, 2 for a bad command line or marks file, 5, 6\n"
-           "or 11 for a run-time error of the computation (as a run with these entries would end).\n";
+           "\nThe outputs of the new pass (each also an environment variable; the option\nwins):\n" +
+           settingLines(forRelay) + "  -h, --help            show this help and end\n\n" +
+           paragraph(
+               "Exit status: 0 when the card was printed and every output went out, 1 when a new mark "
+               "lies beyond a pole or an output could not be written, 2 for a bad command line, variable "
+               "or marks file, 5, 6 or 11 for a run-time error of the computation (as a run with these "
+               "entries would end).");
 }
 
 std::string checkHelpText() {
-    return "Usage: molvekan check --from=MARKS.gpx (--at=POSITION | --gps=TARGET) [--mark=NAME]\n"
-           "                      [--tolerance=METRES] [--once] [OPTION]...\n"
-           "Says where a laid mark lies from where the marks file has it: how far and in which direction,\n"
-           "which way to move it (true and, with a variation, magnetic), and whether it lies within the\n"
-           "tolerance. With --gps it says so for each mean of the fixes until interrupted.\n\n" +
-           optionLine("  --from=MARKS.gpx", "the marks file of the pass (written with --marks)") +
+    return "Usage: molvekan check --from=MARKS.gpx (--at=POSITION | --gps=TARGET)\n"
+           "                      [--mark=NAME] [--tolerance=METRES] [--once] [OPTION]...\n" +
+           paragraph(
+               "Says where a laid mark lies from where the marks file has it: how far and in which "
+               "direction, which way to move it (true and, with a variation, magnetic), and whether it "
+               "lies within the tolerance. With --gps it says so for each mean of the fixes until "
+               "interrupted.") +
+           "\n" + optionLine("  --from=MARKS.gpx", "the marks file of the pass (written with --marks)") +
            optionLine("  --at=POSITION", "where the mark lies: 54 01.02 N 010 00.10 E, or 54.017, 10.0017") +
            optionLine("  --mark=NAME", "START, MARK1, MARK2, MARK3 or PIN (the nearest unless given)") +
            optionLine("  --tolerance=METRES", "how far off a mark may lie (20 unless given)") +
            optionLine("  --once", "with --gps: end after the first mean") +
-           "\nThe GPS and the bearings (each also an environment variable; the option wins):\n" +
-           settingLines(forCheck) +
-           "  -h, --help            show this help and end\n\n"
-           "Exit status: 0 when the check was printed (within the tolerance or not), 1 when the fixes did\n"
-           "not come, 2 for a bad command line, marks file, position or mark name.\n";
+           "\nThe GPS and the bearings (each also an environment variable; the option\nwins):\n" +
+           settingLines(forCheck) + "  -h, --help            show this help and end\n\n" +
+           paragraph(
+               "Exit status: 0 when the check was printed (within the tolerance or not), 1 when the fixes "
+               "did not come, 2 for a bad command line, variable, marks file, position or mark name.");
 }
 
 void addSettingOptions(std::vector<option>& options, SettingFilter wanted) {
