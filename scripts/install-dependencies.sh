@@ -16,15 +16,15 @@ web_packages=(cmake make console-data emscripten nodejs node-acorn python3 npm)
 # The tests also build the page and drive it in Chromium through playwright-core from npm. The
 # window's tests run their own X server (xvfb), type (xdotool), set the keyboard up (xset and
 # xmodmap of x11-xserver-utils), take and compare pictures (imagemagick) and close the window (libx11-dev).
-# The install and the package are checked with mandoc, desktop-file-validate (desktop-file-utils),
-# lintian, dpkg-dev and python-debian (python3-debian, which reads the copyright file). The marks'
+# The install and the package are checked with mandoc and man (man-db, groff-base),
+# desktop-file-validate (desktop-file-utils), lintian, dpkg-dev and python-debian (python3-debian, which reads the copyright file). The marks'
 # outputs are read back by gpsbabel, xmllint, GeodSolve (geographiclib-tools) and pynmea2
 # (python3-nmea2); socat makes the serial line they are sent through. Fixes come in through socat
 # too, and through gpsd, which gpsfake (gpsd-clients) feeds from a log.
 # The sources' format is checked with clang-format-14.
 test_packages=("${run_packages[@]}" "${web_packages[@]}" googletest libgtest-dev tmux gpsbabel libxml2-utils clang
                clang-format-14 libclang-rt-14-dev chromium npm xvfb xdotool x11-xserver-utils imagemagick libx11-dev
-               mandoc desktop-file-utils lintian dpkg-dev python3-debian geographiclib-tools
+               mandoc man-db groff-base desktop-file-utils lintian dpkg-dev python3-debian geographiclib-tools
                python3-nmea2 socat gpsd gpsd-clients)
 bench_packages=("${test_packages[@]}" libbenchmark-dev dialog)
 package_packages=("${run_packages[@]}" "${web_packages[@]}" dpkg-dev)

@@ -1,5 +1,7 @@
-// The manual page, docs/molvekan.1: lint-clean for mandoc, and naming every setting of the setting
-// table, its option and its variable, as --help does, so that no setting goes undocumented.
+// The manual page, docs/molvekan.1: lint-clean for mandoc, shown as written by groff's man too
+// (its footer names this program and version, its umlauts are the form's), and naming every
+// setting of the setting table, its option and its variable, as --help does, so that no setting
+// goes undocumented.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,10 +29,29 @@ std::string renderedPage() {
     return plain;
 }
 
+// Warnings and worse: the page names the system in its footer on purpose (.Os molvekan VERSION),
+// which mandoc's style notes would have left to the machine that shows it.
 TEST(ManualPageTest, IsLintCleanForMandoc) {
-    const ToolRun lint = runTool({"mandoc", "-T", "lint", kManualPage});
+    const ToolRun lint = runTool({"mandoc", "-T", "lint", "-W", "warning", kManualPage});
     EXPECT_EQ(lint.exitStatus, 0);
     EXPECT_EQ(lint.standardOutput + lint.standardError, "");
+}
+
+TEST(ManualPageTest, GroffShowsTheFormsWordsAndTheProgramsVersionInTheFooter) {
+    const ToolRun shown = runTool({"man", "-l", "-E", "UTF-8", "-P", "cat", kManualPage});
+    ASSERT_EQ(shown.exitStatus, 0) << shown.standardError;
+    EXPECT_NE(shown.standardOutput.find("LÄNGE"), std::string::npos);
+    EXPECT_EQ(shown.standardOutput.find("LäNGE"), std::string::npos);
+    const std::string footer =
+        shown.standardOutput.substr(shown.standardOutput.rfind('\n', shown.standardOutput.size() - 2));
+    EXPECT_NE(footer.find("molvekan " MOLVEKAN_VERSION), std::string::npos) << footer;
+    EXPECT_EQ(footer.find("BSD"), std::string::npos) << footer;
+}
+
+TEST(ManualPageTest, SaysHowToTypeWestAndSouth) {
+    const std::string page = renderedPage();
+    for (const char* named : {"West of Greenwich and south of the equator", "Solent", "Sydney", "is typed"})
+        EXPECT_NE(page.find(named), std::string::npos) << named << " is not in docs/molvekan.1";
 }
 
 TEST(ManualPageTest, NamesEverySettingsOptionAndVariableAsHelpDoes) {
