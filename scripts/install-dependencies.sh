@@ -17,9 +17,9 @@ web_packages=(cmake make console-data emscripten nodejs node-acorn python3 npm)
 # window's tests run their own X server (xvfb), type (xdotool), set the keyboard up (xset and
 # xmodmap of x11-xserver-utils), take and compare pictures (imagemagick) and close the window (libx11-dev).
 # The install and the package are checked with mandoc and man (man-db, groff-base),
-# desktop-file-validate (desktop-file-utils), lintian, dpkg-dev and python-debian (python3-debian, which reads the copyright file). The marks'
-# outputs are read back by gpsbabel, xmllint, GeodSolve (geographiclib-tools) and pynmea2
-# (python3-nmea2); socat makes the serial line they are sent through. Fixes come in through socat
+# desktop-file-validate (desktop-file-utils), lintian, dpkg-dev and python-debian (python3-debian,
+# which reads the copyright file). The marks' outputs are read back by gpsbabel, xmllint, GeodSolve
+# (geographiclib-tools) and pynmea2 (python3-nmea2); socat makes the serial line they are sent through. Fixes come in through socat
 # too, and through gpsd, which gpsfake (gpsd-clients) feeds from a log.
 # The sources' format is checked with clang-format-14.
 test_packages=("${run_packages[@]}" "${web_packages[@]}" googletest libgtest-dev tmux gpsbabel libxml2-utils clang
