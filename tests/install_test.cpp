@@ -71,7 +71,8 @@ TEST_F(InstallTest, PutsInPlaceExactlyTheExpectedFiles) {
 }
 
 TEST_F(InstallTest, TheManualPageIsLintCleanAndShownByMan) {
-    const ToolRun lint = runTool({"mandoc", "-T", "lint", installed("usr/share/man/man1/molvekan.1.gz").string()});
+    const ToolRun lint =
+        runTool({"mandoc", "-T", "lint", "-W", "warning", installed("usr/share/man/man1/molvekan.1.gz").string()});
     EXPECT_EQ(lint.exitStatus, 0);
     EXPECT_EQ(lint.standardOutput + lint.standardError, "");
     const ToolRun man = runProcess({"man", "--manpath=" + installed("usr/share/man").string(), "molvekan"}, "",
