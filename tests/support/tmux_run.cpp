@@ -59,11 +59,16 @@ std::string scriptFor(const RunSetup& setup, const std::string& d) {
            << setup.feed << " sh -c 'ulimit -c 0; echo $$ > " << d << "/pid.part; mv " << d << "/pid.part " << d
            << "/pid; exec env MOLVEKAN_DISPLAY=terminal " << setup.environment << " " << MOLVEKAN_BINARY
            << (setup.outputToFile ? " > " + d + "/out.txt" : "") << "'\n";
+    // bash leaves every loop it runs when a job stops by SIGTSTP, as at a Ctrl-Z typed during the
+    // loop, also a job in the background stopped from outside: the wait for the test's word then
+    // starts again, so that `fg` comes only once the test asks for it.
     if (setup.jobControl) {
         script << "stopped=$?\n"
                << "put stty.stopped stty -g\n"
                << "put stopped echo $stopped\n"
-               << "while [ ! -e " << d << "/go ]; do put jobs jobs; sleep 0.02; done\n"
+               << "waitForGo() { while [ ! -e " << d << "/go ]; do put jobs jobs; sleep 0.02; done; [ -e " << d
+               << "/go ] || waitForGo; }\n"
+               << "waitForGo\n"
                << "fg > /dev/null\n";
     }
     // Keys typed after the run (the rest of a paste) must not end the commands that record it.
