@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/cell_recognition.h"
@@ -16,6 +17,8 @@
 namespace molvekan {
 
 using GridRow = std::array<CellView, kTextColumns>;
+// A row of cells where it is kept (a row of the renderer's grids), not copied.
+using RowView = std::span<const CellView, kTextColumns>;
 
 struct RowShift {
     int column;  // 1..80: where the cursor stands for it
@@ -23,12 +26,13 @@ struct RowShift {
 
     // What the row shows after the shift. Cells moved right past column 80 are lost: a shift
     // is only chosen where they are blank (the terminal's edge, or the black around the picture).
-    GridRow appliedTo(const GridRow& shown) const;
+    GridRow appliedTo(RowView shown) const;
     std::string bytes() const;
+    int byteCount() const;  // bytes().size(), without making them
 };
 
 // The shift that leaves fewest cells to send, when it and those cost less than sending the cells
 // that differ now; nothing where no shift pays.
-std::optional<RowShift> cheaperShift(const GridRow& shown, const GridRow& wanted);
+std::optional<RowShift> cheaperShift(RowView shown, RowView wanted);
 
 }  // namespace molvekan

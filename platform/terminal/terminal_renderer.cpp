@@ -244,6 +244,8 @@ void TerminalRenderer::showEnlargeMessage(std::string& out) {
 // When most of rows 1 to 29 stand one row higher than the terminal shows them, the terminal's
 // own scroll moves them, and only what the scroll does not bring is sent afterwards.
 void TerminalRenderer::scrollIfCheaper(std::string& out) {
+    // Rows that show nothing (a terminal just erased) show nothing after a scroll either.
+    if (shownBlank(kScrollTop, kScrollBottom)) return;
     const CellView blank{};
     int inPlace = 0;
     for (int row = kScrollTop; row <= kScrollBottom; ++row) {
@@ -276,20 +278,24 @@ void TerminalRenderer::scrollIfCheaper(std::string& out) {
     dirty_.addRows(kScrollTop, kScrollBottom);
 }
 
+bool TerminalRenderer::shownBlank(int firstRow, int lastRow) const {
+    const auto first = shown_.begin() + static_cast<std::ptrdiff_t>(indexOf(firstRow, 1));
+    const auto end = shown_.begin() + static_cast<std::ptrdiff_t>(indexOf(lastRow + 1, 1));
+    return std::all_of(first, end, [](const CellView& cell) { return cell.kind == CellView::Kind::Blank; });
+}
+
 // A line being edited that moved along its row is moved by the terminal's own insert or delete.
 void TerminalRenderer::shiftRowsIfCheaper(std::string& out) {
     for (int row = 1; row <= kTextRows; ++row) {
         if (dirty_.inRow(row).empty()) continue;
         const auto first = static_cast<std::ptrdiff_t>(indexOf(row, 1));
-        GridRow shown;
-        GridRow wanted;
-        std::copy_n(shown_.begin() + first, kTextColumns, shown.begin());
-        std::copy_n(wanted_.begin() + first, kTextColumns, wanted.begin());
-        const std::optional<RowShift> shift = cheaperShift(shown, wanted);
+        const RowView shown(shown_.begin() + first, kTextColumns);
+        const std::optional<RowShift> shift = cheaperShift(shown, RowView(wanted_.begin() + first, kTextColumns));
         if (!shift) continue;
         moveTo(out, Position{row, shift->column});
         out += shift->bytes();
-        std::copy_n(shift->appliedTo(shown).begin(), kTextColumns, shown_.begin() + first);
+        const GridRow moved = shift->appliedTo(shown);
+        std::copy(moved.begin(), moved.end(), shown_.begin() + first);
         dirty_.add(row, shift->column, kTextColumns);
     }
 }

@@ -96,6 +96,7 @@ private:
     void beginFullRedraw(std::string& out);
     void showEnlargeMessage(std::string& out);
     void scrollIfCheaper(std::string& out);
+    bool shownBlank(int firstRow, int lastRow) const;
     void shiftRowsIfCheaper(std::string& out);
     int onlyRowToSend() const;
     void sendRow(std::string& out, int row, bool fromTheRight);
