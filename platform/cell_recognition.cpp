@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/cp437.h"
 
@@ -17,6 +19,19 @@ bool isBlankGlyph(const Glyph& g) {
 
 int cellX(int column) { return (column - 1) * kCellWidth; }
 int cellY(int row) { return (row - 1) * kCellHeight; }
+
+// All the cell's pixels colour 0, each pixel line of the cell read at once: most cells of a
+// picture are blank, and counting their pixels one by one finds nothing.
+bool blankCell(const Surface& surface, int row, int column) {
+    static_assert(kCellWidth == sizeof(std::uint64_t), "a pixel line of a cell is eight bytes");
+    for (int y = 0; y < kCellHeight; ++y) {
+        std::uint64_t line = 0;
+        std::memcpy(&line, &surface.pixels[static_cast<std::size_t>((cellY(row) + y) * kSurfaceWidth + cellX(column))],
+                    sizeof line);
+        if (line != 0) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -59,6 +74,7 @@ char32_t brailleFor(const Surface& surface, int row, int column) {
 }
 
 CellView CellRecognizer::recognize(const Surface& surface, int row, int column) const {
+    if (blankCell(surface, row, column)) return CellView{};
     std::array<int, 16> count{};
     Glyph pattern{};
     for (int y = 0; y < kCellHeight; ++y) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/cell_recognition.h"
 #include "platform/native/snapshot_files.h"
@@ -99,6 +100,26 @@ TEST_F(SnapshotTest, LinePixelsAreBrailleBlocks) {
     EXPECT_EQ(cell.kind, CellView::Kind::Braille);
     EXPECT_EQ(cell.character, U'\u28A1');
     EXPECT_EQ(cell.colour, 1);  // two blue pixels outweigh one green
+}
+
+// A cell is blank only where all its 128 pixels are colour 0: one set pixel anywhere in it, in
+// cells at the picture's corners and its middle, is read in that cell and in no other.
+TEST_F(SnapshotTest, OneSetPixelAnywhereInACellIsReadThereAndOnlyThere) {
+    for (const auto& [row, column] : {std::pair{1, 1}, std::pair{30, 80}, std::pair{1, 80}, std::pair{15, 41}}) {
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                Surface s{};
+                s.at((column - 1) * 8 + x, (row - 1) * 16 + y) = 12;
+                EXPECT_EQ(recognizer.recognize(s, row, column).kind, CellView::Kind::Braille)
+                    << row << "," << column << " pixel " << x << "," << y;
+                for (const auto& [r, c] : {std::pair{row - 1, column}, std::pair{row + 1, column},
+                                           std::pair{row, column - 1}, std::pair{row, column + 1}}) {
+                    if (r < 1 || r > 30 || c < 1 || c > 80) continue;
+                    EXPECT_EQ(recognizer.recognize(s, r, c).kind, CellView::Kind::Blank) << r << "," << c;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(SnapshotTest, MixedColoursOnAGlyphAreBrailleWithTheLowestColourOnATie) {
