@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "calculator/course_relay.h"
 #include "course/course_card.h"
 #include "course/gpx_document.h"
 #include "course/nmea_sentences.h"
@@ -33,10 +34,27 @@ void offerPassDownloads(const CourseMarks& marks, std::string_view card, std::ch
     page::offerDownload("NMEA", kNmeaDownloadName, "text/plain;charset=us-ascii", nmeaSentences(marks));
 }
 
+namespace {
+
+// The page typed the confirmed start from the geolocation: its entries read as the form reads them
+// are the start's.
+bool typedFromGps(const CourseMarks& marks, const page::GpsStartTyped& typed) {
+    const RecordedPass pass = recordedPass(marks);
+    for (std::size_t i = 0; i < typed.entries.size(); ++i) {
+        const auto entry = typedNumber(typed.entries[i]);
+        if (!entry || *entry != pass.start[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void PageOutputs::passConfirmed(const CourseMarks& pass) {
     platform_.keepLastPicture();
     const std::optional<StartLineSettings> line = pageStartLine();
-    const CourseMarks marks = line ? withStartLine(pass, *line) : pass;
+    CourseMarks marks = line ? withStartLine(pass, *line) : pass;
+    const auto gps = page::gpsStartTyped();
+    if (gps && typedFromGps(marks, *gps)) marks.startFrom = gps->note;
     if (!marks.placed()) {
         page::noteWithheldDownload(withheldCardLine(marks) + ", keine GPX-Datei");
         return;

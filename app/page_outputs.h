@@ -3,7 +3,8 @@
 // to be laid again; a mark beyond a pole gets a line saying why instead. The card is worked with
 // the variation in the page's field at that moment, and the start line its fields ask for; a text
 // there that is no variation, or fields that give no line, are named beside them, and the card
-// then has true bearings only, or no line. From the results on, the run's last picture stays.
+// then has true bearings only, or no line. A start the page typed from the browser's geolocation
+// is noted on the card. From the results on, the run's last picture stays.
 #pragma once
 
 #include <chrono>

@@ -28,16 +28,18 @@ target_link_libraries(molvekan_web PUBLIC molvekan_platform molvekan_course molv
 
 set(WEB_SHELL ${PROJECT_SOURCE_DIR}/platform/web/shell.html)
 # The page's scripts, each a --pre-js of its own: what the browser keeps, the canvas, the keyboard
-# field, the keypad, the card and the results below the picture first, which the page's own script
-# (page.js) puts together.
+# field, the keypad, the start from the geolocation, the card and the results below the picture
+# first, which the page's own script (page.js) puts together.
 set(WEB_SCRIPTS "")
-foreach(script page_storage page_picture page_field page_keypad page_card page_results page)
+foreach(script page_storage page_picture page_field page_keypad page_gps page_card page_results page)
   list(APPEND WEB_SCRIPTS ${PROJECT_SOURCE_DIR}/platform/web/${script}.js)
 endforeach()
 target_link_libraries(molvekan PRIVATE molvekan_web)
-# The page's own wiring, its outputs (the card below the picture and the downloads) and its relay
-# (the "Kurs ändern" field) in place of the native relay command.
-target_sources(molvekan PRIVATE app/page_wiring.cpp app/page_outputs.cpp app/page_relay.cpp app/page_check.cpp)
+# The page's own wiring, its outputs (the card below the picture and the downloads), its relay
+# (the "Kurs ändern" field) in place of the native relay command, and its start from the
+# geolocation ("Start aus GPS").
+target_sources(molvekan PRIVATE app/page_wiring.cpp app/page_outputs.cpp app/page_relay.cpp app/page_check.cpp
+                                app/page_gps_start.cpp)
 # Asyncify (the key wait) leaves the functions that never wait for a key as they are, which keeps
 # the page small: those of the numbers and the course, and some of the system libraries.
 set(ASYNCIFY_REMOVE_LIST ${CMAKE_BINARY_DIR}/asyncify_remove.txt)
@@ -59,7 +61,7 @@ target_link_options(molvekan PRIVATE
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0 -sINVOKE_RUN=0
   # Debian's emscripten 3.1.6 cannot call its HTML minifier; the page is small without it.
   -sMINIFY_HTML=0
-  "-sEXPORTED_FUNCTIONS=_main,_malloc,_molvekan_key_from_browser,_molvekan_picture_width,_molvekan_relay"
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_molvekan_key_from_browser,_molvekan_picture_width,_molvekan_relay,_molvekan_gps_start"
   "-sEXPORTED_RUNTIME_METHODS=ccall,stringToUTF8"
   # SHELL: keeps the --pre-js apart (options that repeat are otherwise given once).
   --shell-file ${WEB_SHELL} "SHELL:--pre-js ${GEODESIC_SCRIPT}")

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 
@@ -96,7 +95,7 @@ public:
     // Shows the surface with the input cursor on the text cursor's cell.
     void showInputCursor(bool insertMode);
     Key waitKey();
-    bool keyWaiting() { return !typedAhead_.empty() || platform_.keyWaiting(); }
+    bool keyWaiting() { return typedAt_ < typedAhead_.size() || platform_.keyWaiting(); }
     void bell() { platform_.bell(); }
     void snapshotPoint() { platform_.snapshotPoint(surface_.pixels()); }
     void toggleFunctionKeyLine() { setFunctionKeyLine(!functionKeyLine_); }
@@ -122,7 +121,8 @@ private:
     LineState lines_{};
     bool functionKeyLine_ = false;
     bool graphicsShowing_ = false;
-    std::deque<std::uint8_t> typedAhead_;
+    std::string typedAhead_;  // the keys the program typed, taken from typedAt_ on
+    std::size_t typedAt_ = 0;
     std::uint64_t scrolls_ = 0;
 };
 

@@ -33,14 +33,14 @@ void Console::writeRefusal(std::string_view message) {
 }
 
 void Console::typeAhead(std::string_view keys) {
-    for (const char key : keys) typedAhead_.push_back(static_cast<std::uint8_t>(key));
+    typedAhead_.erase(0, typedAt_);
+    typedAt_ = 0;
+    typedAhead_.append(keys);
 }
 
 Key Console::waitKey() {
-    if (typedAhead_.empty()) return platform_.waitKey();
-    const std::uint8_t key = typedAhead_.front();
-    typedAhead_.pop_front();
-    return Key::character(key);
+    if (typedAt_ >= typedAhead_.size()) return platform_.waitKey();
+    return Key::character(static_cast<std::uint8_t>(typedAhead_[typedAt_++]));
 }
 
 Single Console::readNumber(Where where) {

@@ -1,8 +1,8 @@
-// The mean of a block of fixes as one position, and how far they scatter around it. The fixes are
-// taken as points on the WGS84 ellipsoid (earth-centred coordinates); their centre, brought back
-// to the surface along its normal, is the mean. So it holds across 180° and at the poles as it
-// does anywhere, where a mean of degrees would not. The scatter is the radius around the mean
-// within which 95 % of the fixes lie: the geodesic distance of the fix of that rank.
+// The mean of a block of fixes as one position, and how far they scatter around it. The mean is
+// the fixes' centre as points on the WGS84 ellipsoid (geodesic.h: earth-centred coordinates, the
+// centre brought back to the surface), so it holds across 180° and at the poles as it does
+// anywhere, where a mean of degrees would not. The scatter is the radius around the mean within
+// which 95 % of the fixes lie: the geodesic distance of the fix of that rank.
 #pragma once
 
 #include <cstddef>

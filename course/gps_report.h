@@ -5,13 +5,12 @@
 
 #include <string>
 
+#include "course/geodesic.h"
+
 namespace molvekan {
 
 // Decimal degrees, north and east positive.
-struct GpsFix {
-    double latitude = 0;
-    double longitude = 0;
-};
+using GpsFix = GeodesicPoint;
 
 enum class ReportKind {
     Fix,

@@ -25,8 +25,6 @@ namespace {
 
 // Course 0, 1 sm, confirmed: the start's four entries are the program's own.
 const std::string kCourseKeys = "0\n1\nj\n\n";
-// A second of a ten-thousandth of a minute, and what a Single keeps of the degrees.
-constexpr double kEntryStepDegrees = 0.0001 / 60;
 
 ProgramRun runWithGps(const std::string& keys, const std::string& target, const std::filesystem::path& dir,
                       const std::vector<std::string>& more = {}) {
@@ -39,42 +37,6 @@ ProgramRun runWithGps(const std::string& keys, const std::string& target, const 
                          "--card=" + (dir / "card.txt").string()};
     options.arguments.insert(options.arguments.end(), more.begin(), more.end());
     return runProgramWith(keys, options);
-}
-
-// The start as the marks file records its entries: degrees plus minutes of each axis.
-struct RecordedStart {
-    std::array<std::string, 4> entries;
-    double latitude = 0;
-    double longitude = 0;
-};
-
-RecordedStart recordedStart(const std::filesystem::path& marks) {
-    const std::string gpx = readFile(marks).value_or("");
-    RecordedStart start;
-    const char* names[] = {"latitudeDegrees", "latitudeMinutes", "longitudeDegrees", "longitudeMinutes"};
-    for (std::size_t i = 0; i < 4; ++i) {
-        std::smatch m;
-        const std::regex value(std::string(names[i]) + "=\"([^\"]*)\"");
-        EXPECT_TRUE(std::regex_search(gpx, m, value)) << names[i] << " in " << gpx;
-        start.entries[i] = m[1];
-    }
-    start.latitude = std::stof(start.entries[0]) + static_cast<double>(std::stof(start.entries[1])) / 60;
-    start.longitude = std::stof(start.entries[2]) + static_cast<double>(std::stof(start.entries[3])) / 60;
-    return start;
-}
-
-// The entries are whole degrees and minutes with at most four decimals, of one sign, and come to
-// the mean within half a ten-thousandth of a minute (and what a Single keeps of that).
-void expectStartAt(const std::filesystem::path& dir, const LoggedFix& mean) {
-    const RecordedStart start = recordedStart(dir / "m.gpx");
-    static const std::regex degrees("-?\\d+");
-    static const std::regex minutes("-?\\d+(\\.\\d{1,4})?");
-    for (const std::size_t i : {0u, 2u}) EXPECT_TRUE(std::regex_match(start.entries[i], degrees)) << start.entries[i];
-    for (const std::size_t i : {1u, 3u}) EXPECT_TRUE(std::regex_match(start.entries[i], minutes)) << start.entries[i];
-    EXPECT_NEAR(start.latitude, mean.latitude, kEntryStepDegrees / 2 + 4e-6);
-    double east = start.longitude - mean.longitude;
-    east -= 360 * std::round(east / 360);
-    EXPECT_NEAR(east, 0, kEntryStepDegrees / 2 + 4e-6);
 }
 
 // "Start aus GPS: 5 Fixe, 95 % innerhalb N m" with N the farthest fix from the mean, rounded up.
@@ -103,7 +65,7 @@ TEST(GpsInputTest, ASerialLineGivesTheStartFromTheMeanOfItsGoodFixes) {
     EXPECT_TRUE(std::regex_match(run.standardError, std::regex("GPS: 5/5 Fixe, \\d+ verworfen\n")))
         << run.standardError;
     const LoggedFix mean = geocentricMean(fixes);
-    expectStartAt(dir.path(), mean);
+    expectStartAt(readFile(dir / "m.gpx").value_or(""), mean);
     expectCardNote(dir.path(), fixes, mean);
     // Typed as keys: each entry is asked for and echoed as if the officer typed it.
     ASSERT_EQ(run.snapshotTexts.size(), 8u);
@@ -118,7 +80,7 @@ TEST(GpsInputTest, UdpGivesTheStartAcross180AndADeclinedPassTypesItAgain) {
     const ProgramRun run = runWithGps("0\n1\nn\n" + kCourseKeys, "udp:" + std::to_string(port), dir.path());
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
     const LoggedFix mean = geocentricMean(fixes);
-    expectStartAt(dir.path(), mean);
+    expectStartAt(readFile(dir / "m.gpx").value_or(""), mean);
     expectCardNote(dir.path(), fixes, mean);
     // Two passes of seven prompts and the closing one; the second typed the start as the first.
     ASSERT_EQ(run.snapshotTexts.size(), 15u);
@@ -136,7 +98,7 @@ TEST(GpsInputTest, GpsdGivesTheStartFromItsReportsOfTheLog) {
     const ProgramRun run = runWithGps(kCourseKeys, "gpsd:127.0.0.1:" + std::to_string(port), dir.path());
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
     const LoggedFix mean = geocentricMean(fixes);
-    expectStartAt(dir.path(), mean);
+    expectStartAt(readFile(dir / "m.gpx").value_or(""), mean);
     expectCardNote(dir.path(), fixes, mean);
 }
 

@@ -1,4 +1,6 @@
-// The geodesic of the native build: GeographicLib's, on its WGS84 ellipsoid.
+// The geodesic of the native build: GeographicLib's, on its WGS84 ellipsoid, and its earth-centred
+// coordinates.
+#include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/Geodesic.hpp>
 
 #include "course/geodesic.h"
@@ -18,6 +20,25 @@ GeodesicPoint geodesicDirect(double latitude, double longitude, double bearing, 
     GeodesicPoint point;
     GeographicLib::Geodesic::WGS84().Direct(latitude, longitude, bearing, metres, point.latitude, point.longitude);
     return point;
+}
+
+GeodesicPoint surfaceCentre(std::span<const GeodesicPoint> points) {
+    const GeographicLib::Geocentric& earth = GeographicLib::Geocentric::WGS84();
+    double sum[3] = {0, 0, 0};
+    for (const GeodesicPoint& point : points) {
+        double x = 0;
+        double y = 0;
+        double z = 0;
+        earth.Forward(point.latitude, point.longitude, 0, x, y, z);
+        sum[0] += x;
+        sum[1] += y;
+        sum[2] += z;
+    }
+    const auto count = static_cast<double>(points.size());
+    GeodesicPoint centre;
+    double height = 0;
+    earth.Reverse(sum[0] / count, sum[1] / count, sum[2] / count, centre.latitude, centre.longitude, height);
+    return centre;
 }
 
 }  // namespace molvekan

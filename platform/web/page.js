@@ -3,6 +3,7 @@
 // fill most of the room, else as large as the room allows) with the page line below it or, on a
 // wide screen, beside it; the keys of the browser, of an on-screen keyboard (page_field.js) and of
 // the page's keypad on a touch screen (page_keypad.js) queued in order for the program's key wait;
+// the start typed from the browser's geolocation ("Start aus GPS", page_gps.js);
 // the tone through Web Audio; the page's settings (daylight colours, whole pixels always), kept in
 // the browser's storage; the results (page_results.js) right below the page line; the variation
 // field and the start line's fields the card is worked with; and the run itself, started again once it has ended only when
@@ -50,6 +51,9 @@ Module.molvekanPage = (function () {
   let typedThisRun = false;  // keys have gone to the run going
   let confirmedThisRun = false;  // the run going has shown its results
   let relaying = false;  // the "Kurs ändern" field is laying a pass again
+  let inputCursor = { shown: false, row: 0, column: 0 };  // where line input waits, as last shown
+  let gpsStartText = '';  // the start typed from the geolocation in this run: its entries a line each, its note
+  let readingsBuffer = 0;  // room in the program's memory for the geolocation's readings
 
   function setState(state) { document.body.dataset.state = state; }
 
@@ -306,6 +310,39 @@ Module.molvekanPage = (function () {
     if (keypad.show(touchScreen && running)) layOut();
   }
 
+  // --- The start from the browser's geolocation. ---
+
+  const GPS_READINGS_MOST = 16;
+  // The prompt of the start's first entry, the latitude's degrees, with nothing typed on it.
+  const START_PROMPT = { row: 23, column: 46 };
+
+  function asksStart() {
+    return running && keys.length === 0 && inputCursor.shown && inputCursor.row === START_PROMPT.row &&
+           inputCursor.column === START_PROMPT.column;
+  }
+
+  // The program averages the readings and types the entries (typeGpsStart). It is called straight,
+  // not through ccall, as the relay is: the run waits for a key meanwhile.
+  function typeStartFromReadings(readings) {
+    if (!readingsBuffer) readingsBuffer = Module._malloc(GPS_READINGS_MOST * 2 * 8);
+    const taken = readings.slice(0, GPS_READINGS_MOST);
+    taken.forEach(function (reading, i) {
+      HEAPF64[(readingsBuffer >> 3) + 2 * i] = reading.latitude;
+      HEAPF64[(readingsBuffer >> 3) + 2 * i + 1] = reading.longitude;
+    });
+    Module._molvekan_gps_start(readingsBuffer, taken.length);
+  }
+
+  function typeGpsStart(text) {
+    const lines = text.split('\n');
+    gpsStartText = text;
+    typeText(lines.slice(0, 4).join('\n') + '\n');
+  }
+
+  const gpsStart = molvekanGpsStart(document.getElementById('gps-start'), document.getElementById('gps-note'),
+                                    { layOut: function () { layOut(); }, asksStart: asksStart,
+                                      typeStart: typeStartFromReadings });
+
   // --- Leaving the page: while entries are typed and not yet confirmed, the browser asks first. ---
 
   function askBeforeLeaving(event) {
@@ -370,6 +407,7 @@ Module.molvekanPage = (function () {
     running = false;
     keys.length = 0;
     newRun.hidden = false;
+    gpsStart.show(false);
     showKeypad();
     warnBeforeLeaving();
     if (touchScreen) keyboardField.blur();
@@ -383,8 +421,11 @@ Module.molvekanPage = (function () {
     keys.length = 0;
     typedThisRun = false;
     confirmedThisRun = false;
+    gpsStartText = '';
     results.keep();
     newRun.hidden = true;
+    gpsStart.clear();
+    gpsStart.show(true);
     showKeypad();
     showMessage('');
     setState('busy');
@@ -440,5 +481,8 @@ Module.molvekanPage = (function () {
     clearDownloads: results.clearDownloads,
     offerRelay: results.offerRelay,
     noteRelay: results.noteRelay,
+    noteInputCursor: function (shown, row, column) { inputCursor = { shown: shown, row: row, column: column }; },
+    typeGpsStart: typeGpsStart,
+    gpsStartTyped: function () { return gpsStartText; },
   };
 })();

@@ -42,6 +42,14 @@ EM_JS(int, molvekan_line_field, (int field, char* buffer, int size),
 EM_JS(void, molvekan_note_start_line, (const char* text, int length),
       { Module.molvekanPage.noteStartLine(UTF8ToString(text, length)); });
 EM_JS(void, molvekan_clear_downloads, (), { Module.molvekanPage.clearDownloads(); });
+EM_JS(void, molvekan_note_input_cursor, (int shown, int row, int column),
+      { Module.molvekanPage.noteInputCursor(shown != 0, row, column); });
+// The entries one a line, then the note.
+EM_JS(void, molvekan_type_gps_start, (const char* text, int length),
+      { Module.molvekanPage.typeGpsStart(UTF8ToString(text, length)); });
+// The same text back, or an empty one; at most `size` bytes.
+EM_JS(int, molvekan_gps_start_typed, (char* buffer, int size),
+      { return stringToUTF8(Module.molvekanPage.gpsStartTyped(), buffer, size); });
 // Each Single of the pass crosses as a double, so none is changed; its start line as five numbers
 // after them (lineNumbers).
 EM_JS(void, molvekan_offer_relay, (const double* numbers, int count),
@@ -136,5 +144,28 @@ void offerRelay(const RecordedPass& pass) {
 }
 
 void noteRelay(std::string_view text) { molvekan_note_relay(text.data(), lengthOf(text)); }
+
+void noteInputCursor(bool shown, int row, int column) { molvekan_note_input_cursor(shown ? 1 : 0, row, column); }
+
+void typeGpsStart(const std::array<std::string, 4>& entries, std::string_view note) {
+    std::string text;
+    for (const std::string& entry : entries) text += entry + "\n";
+    text += note;
+    molvekan_type_gps_start(text.data(), lengthOf(text));
+}
+
+std::optional<GpsStartTyped> gpsStartTyped() {
+    const std::string text = fieldText(molvekan_gps_start_typed);
+    GpsStartTyped typed;
+    std::size_t at = 0;
+    for (std::string& entry : typed.entries) {
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) return std::nullopt;
+        entry = text.substr(at, end - at);
+        at = end + 1;
+    }
+    typed.note = text.substr(at);
+    return typed;
+}
 
 }  // namespace molvekan::page

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,20 @@ void noteVariation(std::string_view text);
 std::array<std::string, 4> startLineFields();
 // Says beside the start line fields why they give no line; an empty text takes the note away.
 void noteStartLine(std::string_view text);
+
+// Where the input cursor stands, each time the picture is shown: the page offers "Start aus GPS"
+// only while the form waits for the start's first entry.
+void noteInputCursor(bool shown, int row, int column);
+// Types the start's four entries from the browser's geolocation (the page checks first that the
+// form still waits for them) and keeps them with the card's note for the pass that confirms them.
+void typeGpsStart(const std::array<std::string, 4>& entries, std::string_view note);
+// The start the page last typed from the geolocation in this run, with the card's note; nothing
+// when it typed none.
+struct GpsStartTyped {
+    std::array<std::string, 4> entries;
+    std::string note;
+};
+std::optional<GpsStartTyped> gpsStartTyped();
 
 // Offers the "Kurs ändern" field, which lays this pass's course again for a new course and length:
 // the page keeps the pass, its start line's settings with it, and hands it back with the field's

@@ -35,6 +35,8 @@ void WebPlatform::show(const Surface& surface, const CursorOverlay& cursor, cons
     composeBlocks(surface, cursor, font_, blocks, picture_);
     for (const CellBlock& block : blocks)
         page::showPixels(picture_.pixels.data(), block.x(), block.y(), block.width(), block.height());
+    if (cursor.shown != shownCursor_.shown || cursor.row != shownCursor_.row || cursor.column != shownCursor_.column)
+        page::noteInputCursor(cursor.shown, cursor.row, cursor.column);
     shownCursor_ = cursor;
     canvasKnown_ = true;
     page::yieldWhenDue();

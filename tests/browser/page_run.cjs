@@ -328,6 +328,8 @@ async function pageState(page) {
       }))(document.getElementById('card'), document.getElementById('card-text'), document.getElementById('kept-note')),
       variationNote: document.getElementById('variation-note').textContent,
       lineNote: document.getElementById('line-note').textContent,
+      gpsNote: document.getElementById('gps-note').textContent,
+      gpsButtonShown: !document.getElementById('gps-start').hidden,
       relay: { shown: !document.getElementById('relay').hidden, note: document.getElementById('relay-note').textContent },
       links: Array.from(downloads.querySelectorAll('a'), (link) => ({
         text: link.textContent,
@@ -399,6 +401,7 @@ async function perform(page, [kind, text], outputDir, report, touch) {
   if (kind === 'swipes') return swipes(page, Number(text));
   if (kind === 'taps') return taps(page, Number(text), touch);
   if (kind === 'hold') return holdEnter(page, Number(text));
+  if (kind === 'gps') return geolocation(page, text, touch);
   return page.keyboard.type(text);
 }
 
@@ -408,6 +411,30 @@ async function fill(page, text) {
   const at = text.indexOf('=');
   await page.fill('#' + text.slice(0, at), text.slice(at + 1));
   await page.click('#picture');
+}
+
+// "Start aus GPS" with the browser's geolocation overridden: "deny" presses it without the
+// permission; else the readings "latitude,longitude,accuracy;..." are given one after another, each
+// once the page has taken the one before, the permission granted first. It ends once the page says
+// what it did.
+async function geolocation(page, text, touch) {
+  const note = (wanted) => page.waitForFunction((start) => document.getElementById('gps-note').textContent
+    .startsWith(start), wanted, { timeout: WAIT_MS });
+  if (text === 'deny') {
+    await pressButton(page, 'gps-start', touch);
+    return note('GPS: keine');
+  }
+  const readings = text.split(';').map((reading) => reading.split(',').map(Number));
+  const at = ([latitude, longitude, accuracy]) => page.context().setGeolocation({ latitude, longitude, accuracy });
+  await page.context().grantPermissions(['geolocation']);
+  await at(readings[0]);
+  await pressButton(page, 'gps-start', touch);
+  for (let i = 1; i < readings.length; ++i) {
+    await note('GPS: ' + i + '/');
+    await at(readings[i]);
+  }
+  await page.waitForFunction(() => !/^GPS: (warte|\d+\/)/.test(document.getElementById('gps-note').textContent), null,
+                             { timeout: WAIT_MS });
 }
 
 // The "Kurs ändern" field: the course and the length ("245 1.2", or "245" to keep the length).

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <regex>
 #include <sstream>
 
 #include "tests/support/eventually.h"
@@ -44,7 +45,47 @@ std::string position(const LoggedFix& fix) {
     return nmeaAngle(fix.latitude, 2, 'N', 'S') + "," + nmeaAngle(fix.longitude, 3, 'E', 'W');
 }
 
+// A ten-thousandth of a minute, in degrees.
+constexpr double kEntryStepDegrees = 0.0001 / 60;
+// What the Singles of the entries may lose of it.
+constexpr double kSingleDegrees = 1e-7;
+
+// The start's four entries as the marks file's record of the pass holds them.
+std::array<std::string, 4> recordedEntries(const std::string& gpx) {
+    std::array<std::string, 4> entries;
+    const char* names[] = {"latitudeDegrees", "latitudeMinutes", "longitudeDegrees", "longitudeMinutes"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        std::smatch m;
+        const std::regex value(std::string(names[i]) + "=\"([^\"]*)\"");
+        EXPECT_TRUE(std::regex_search(gpx, m, value)) << names[i] << " in " << gpx;
+        if (!m.empty()) entries[i] = m[1];
+    }
+    return entries;
+}
+
+double axis(const std::string& degrees, const std::string& minutes) {
+    return std::stof(degrees) + static_cast<double>(std::stof(minutes)) / 60;
+}
+
 }  // namespace
+
+void expectStartAt(const std::string& gpx, const LoggedFix& mean) {
+    const std::array<std::string, 4> entries = recordedEntries(gpx);
+    static const std::regex degrees("-?\\d+");
+    static const std::regex minutes("-?\\d+(\\.\\d{1,4})?");
+    for (const std::size_t i : {0u, 2u}) EXPECT_TRUE(std::regex_match(entries[i], degrees)) << entries[i];
+    for (const std::size_t i : {1u, 3u}) EXPECT_TRUE(std::regex_match(entries[i], minutes)) << entries[i];
+    for (const std::size_t i : {0u, 2u}) {
+        const bool south = entries[i].starts_with('-');
+        EXPECT_TRUE(south ? entries[i + 1].starts_with('-') || entries[i + 1] == "0" : !entries[i + 1].starts_with('-'))
+            << entries[i] << " " << entries[i + 1];
+    }
+    if (entries[0].empty() || entries[2].empty()) return;
+    EXPECT_NEAR(axis(entries[0], entries[1]), mean.latitude, kEntryStepDegrees / 2 + kSingleDegrees);
+    double east = axis(entries[2], entries[3]) - mean.longitude;
+    east -= 360 * std::round(east / 360);
+    EXPECT_NEAR(east, 0, kEntryStepDegrees / 2 + kSingleDegrees);
+}
 
 std::vector<std::string> nmeaLog(const std::vector<LoggedFix>& fixes) {
     std::vector<std::string> log;

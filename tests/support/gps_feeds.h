@@ -34,6 +34,11 @@ int freePort(int socketType);
 // The mean of the fixes through earth-centred coordinates and back, by CartConvert.
 LoggedFix geocentricMean(const std::vector<LoggedFix>& fixes);
 
+// The start the marks file (a GPX text) records, as the program typed it from fixes whose mean is
+// `mean`: whole degrees and minutes with at most four decimals, of one sign, that come to the mean
+// within half a ten-thousandth of a minute (and what a Single keeps of that).
+void expectStartAt(const std::string& gpx, const LoggedFix& mean);
+
 // Writes the sentences one after another, a few milliseconds apart, from its own thread, again
 // and again until it goes: to a file or device, or (one datagram each) to a UDP port.
 class CyclicFeed {
