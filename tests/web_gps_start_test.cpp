@@ -54,11 +54,11 @@ TEST(WebGpsStartTest, OnlyTheStartsFirstEntryTakesItAndADeniedGeolocationSaysSo)
     });
     EXPECT_EQ(gpsNote(browser, "typing"), "GPS: erst wenn das Formular nach dem Start fragt");
     EXPECT_EQ(gpsNote(browser, "denied"), "GPS: keine Erlaubnis");
-    // The one position, read five times.
-    EXPECT_EQ(gpsNote(browser, "one"), "GPS: 5 Messungen, Genauigkeit \u00B120 m");
+    // The one position, the same each time it is read, is one reading.
+    EXPECT_EQ(gpsNote(browser, "one"), "GPS: 1 Messung, Genauigkeit \u00B120 m");
     EXPECT_NE(browser.downloads.at("card").find("Breite 54\u00B0 1'  L\u00E4nge 10\u00B0 0.1'"), std::string::npos)
         << browser.downloads.at("card");
-    EXPECT_NE(browser.downloads.at("card").find("\n  Start aus GPS: 5 Fixe, 95 % innerhalb 0 m\n"), std::string::npos);
+    EXPECT_NE(browser.downloads.at("card").find("\n  Start aus GPS: 1 Fix, 95 % innerhalb 0 m\n"), std::string::npos);
 }
 
 }  // namespace

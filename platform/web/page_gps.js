@@ -1,9 +1,10 @@
 // The page's "Start aus GPS": the browser's geolocation as the start's four entries. A press asks
-// the browser for its position (it asks the user's permission first), a fresh one a second apart,
-// up to five readings or what has come ten seconds after the first, and shows how far it is and
-// their accuracy (the browser's radius of 95 % confidence, in metres) beside the button. The program averages the
-// readings on the ellipsoid as it does a GPS's fixes and types the entries, when the form still asks
-// for the start's first entry; else nothing is typed. Nothing runs between presses.
+// the browser for its position (it asks the user's permission first), a fresh one a second apart:
+// up to five readings (one that repeats the last is none), or what has come ten seconds after the
+// first. Beside the button it shows how far it is and their accuracy (the browser's radius of 95 %
+// confidence, in metres). The program averages the readings on the ellipsoid as it does a GPS's
+// fixes and types the entries, when the form still asks for the start's first entry; else nothing
+// is typed. Nothing runs between presses.
 function molvekanGpsStart(button, note, page) {
   'use strict';
   const READINGS = 5;
@@ -56,7 +57,11 @@ function molvekanGpsStart(button, note, page) {
     if (!asking) return;
     const coords = position.coords;
     const last = readings[readings.length - 1];
-    if (!last || last.time !== position.timestamp) {
+    // The same reading again (a browser that keeps its last) is no new one.
+    const again = last && (last.time === position.timestamp ||
+                           (last.latitude === coords.latitude && last.longitude === coords.longitude &&
+                            last.accuracy === coords.accuracy));
+    if (!again) {
       readings.push({ latitude: coords.latitude, longitude: coords.longitude, accuracy: coords.accuracy,
                       time: position.timestamp });
       say('GPS: ' + readings.length + '/' + READINGS + ' Messungen, \u00B1' + Math.ceil(coords.accuracy) + ' m');
