@@ -210,7 +210,7 @@ TEST(GpsInputTest, CheckOfUdpFixesFindsTheNearestMarkAndAgreesWithGeodSolve) {
     expectAgreesWithGeodSolve(lines[0], marks, geocentricMean(fixes));
 }
 
-TEST(GpsInputTest, CheckOfGpsdFixesGivesALinePerMeanUntilTheLineGoes) {
+TEST(GpsInputTest, CheckOfGpsdFixesAgreesWithGeodSolveOnce) {
     const ScratchDirectory dir;
     const auto marks = marksOf(dir, "-33\n-50\n151\n15\n135\n0.8\nj\n\n");
     const auto [latitude, longitude] = markInFile(marks, "MARK1");

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <regex>
 #include <sstream>
 
@@ -123,16 +124,33 @@ std::vector<LoggedFix> scatteredFixes(const LoggedFix& around, int count) {
     return fixes;
 }
 
-int freePort(int socketType) {
+namespace {
+
+bool bindsOn(int port, int socketType) {
     const int fd = ::socket(AF_INET, socketType | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     ::close(fd);
-    return ntohs(address.sin_port);
+    return bound;
+}
+
+}  // namespace
+
+// A port drawn at random, not the system's next one: tests that run side by side, each asking the
+// system for a port a moment apart, can be handed the same one.
+int freePort(int socketType) {
+    static std::mt19937 draw{std::random_device{}()};
+    std::uniform_int_distribution<int> ports(20000, 60000);
+    for (int tries = 0; tries < 1000; ++tries) {
+        const int port = ports(draw);
+        if (bindsOn(port, socketType) && bindsOn(port, socketType == SOCK_DGRAM ? SOCK_STREAM : SOCK_DGRAM))
+            return port;
+    }
+    ADD_FAILURE() << "no free port";
+    return 0;
 }
 
 LoggedFix geocentricMean(const std::vector<LoggedFix>& fixes) {
@@ -221,6 +239,8 @@ GpsFake::GpsFake(const std::filesystem::path& log, int port) {
         return connected;
     });
     EXPECT_TRUE(listening) << "gpsfake's gpsd does not listen on port " << port;
+    // A gpsd of another test on the same port would have taken the connection: this one then failed.
+    EXPECT_EQ(::waitpid(group_, nullptr, WNOHANG), 0) << "gpsfake ended: port " << port << " was taken";
 }
 
 void GpsFake::end() {
