@@ -42,7 +42,7 @@ bool typedFromGps(const CourseMarks& marks, const page::GpsStartTyped& typed) {
     const RecordedPass pass = recordedPass(marks);
     for (std::size_t i = 0; i < typed.entries.size(); ++i) {
         const auto entry = typedNumber(typed.entries[i]);
-        if (!entry || *entry != pass.start[i]) return false;
+        if (!entry || entry->value != pass.start[i]) return false;
     }
     return true;
 }

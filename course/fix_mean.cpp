@@ -19,10 +19,12 @@ FixMean meanOfFixes(const std::vector<GpsFix>& fixes) {
         distances.push_back(
             geodesicInverse(mean.position.latitude, mean.position.longitude, fix.latitude, fix.longitude).metres);
     }
-    std::sort(distances.begin(), distances.end());
-    // The fewest fixes that make 95 % of them, counted from the nearest.
+    // The fewest fixes that make 95 % of them, counted from the nearest: the farthest of those left
+    // once the farthest 5 % are taken away (a few of any block, so this takes no sorting).
     const auto within = static_cast<std::size_t>(std::ceil(kShare * static_cast<double>(fixes.size()) - 1e-9));
-    mean.radius95 = distances[std::max<std::size_t>(within, 1) - 1];
+    for (std::size_t beyond = fixes.size() - std::max<std::size_t>(within, 1); beyond > 0; --beyond)
+        distances.erase(std::max_element(distances.begin(), distances.end()));
+    mean.radius95 = *std::max_element(distances.begin(), distances.end());
     return mean;
 }
 

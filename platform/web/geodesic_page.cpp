@@ -4,8 +4,6 @@
 // that the page carries no trigonometry of its own for it.
 #include <emscripten.h>
 
-#include <vector>
-
 #include "course/geodesic.h"
 
 EM_JS(void, molvekan_geodesic_inverse,
@@ -21,10 +19,10 @@ EM_JS(void, molvekan_geodesic_direct, (double latitude, double longitude, double
     HEAPF64[(out >> 3) + 1] = line.lon2;
 });
 
-// The points as latitude and longitude after each other; the centre comes back in the first two.
+// The points as latitude and longitude after each other; the centre comes back in `out`.
 // Earth-centred coordinates on WGS84, and back by Bowring's formula, its parametric latitude
 // improved twice, which leaves well below a millimetre this near the surface, at the poles too.
-EM_JS(void, molvekan_surface_centre, (double* points, int count), {
+EM_JS(void, molvekan_surface_centre, (const double* points, int count, double* out), {
     const a = 6378137;
     const f = 1 / 298.257223563;
     const b = a * (1 - f);
@@ -50,8 +48,8 @@ EM_JS(void, molvekan_surface_centre, (double* points, int count), {
         lat = Math.atan2(z + ep2 * b * Math.pow(Math.sin(beta), 3), p - e2 * a * Math.pow(Math.cos(beta), 3));
         beta = Math.atan((1 - f) * Math.tan(lat));
     }
-    HEAPF64[points >> 3] = lat / rad;
-    HEAPF64[(points >> 3) + 1] = Math.atan2(y, x) / rad;
+    HEAPF64[out >> 3] = lat / rad;
+    HEAPF64[(out >> 3) + 1] = Math.atan2(y, x) / rad;
 });
 
 namespace molvekan {
@@ -70,9 +68,9 @@ GeodesicPoint geodesicDirect(double latitude, double longitude, double bearing, 
 
 GeodesicPoint surfaceCentre(std::span<const GeodesicPoint> points) {
     static_assert(sizeof(GeodesicPoint) == 2 * sizeof(double), "the points cross as pairs of doubles");
-    std::vector<GeodesicPoint> crossing(points.begin(), points.end());
-    molvekan_surface_centre(&crossing.front().latitude, static_cast<int>(crossing.size()));
-    return crossing.front();
+    GeodesicPoint centre;
+    molvekan_surface_centre(&points.front().latitude, static_cast<int>(points.size()), &centre.latitude);
+    return centre;
 }
 
 }  // namespace molvekan
