@@ -20,17 +20,39 @@ bool isBlankGlyph(const Glyph& g) {
 int cellX(int column) { return (column - 1) * kCellWidth; }
 int cellY(int row) { return (row - 1) * kCellHeight; }
 
+// The eight pixels of one pixel line of a cell, read at once.
+std::uint64_t cellLine(const Surface& surface, int row, int column, int y) {
+    static_assert(kCellWidth == sizeof(std::uint64_t), "a pixel line of a cell is eight bytes");
+    std::uint64_t line = 0;
+    std::memcpy(&line, &surface.pixels[static_cast<std::size_t>((cellY(row) + y) * kSurfaceWidth + cellX(column))],
+                sizeof line);
+    return line;
+}
+
 // All the cell's pixels colour 0, each pixel line of the cell read at once: most cells of a
 // picture are blank, and counting their pixels one by one finds nothing.
 bool blankCell(const Surface& surface, int row, int column) {
-    static_assert(kCellWidth == sizeof(std::uint64_t), "a pixel line of a cell is eight bytes");
     for (int y = 0; y < kCellHeight; ++y) {
-        std::uint64_t line = 0;
-        std::memcpy(&line, &surface.pixels[static_cast<std::size_t>((cellY(row) + y) * kSurfaceWidth + cellX(column))],
-                    sizeof line);
-        if (line != 0) return false;
+        if (cellLine(surface, row, column, y) != 0) return false;
     }
     return true;
+}
+
+// The pixel line that a glyph's row of bits gives in colour 1, the leftmost pixel the highest bit.
+using PixelLine = std::array<std::uint8_t, kCellWidth>;
+constexpr std::array<PixelLine, 256> kLineOfBits = [] {
+    std::array<PixelLine, 256> lines{};
+    for (unsigned bits = 0; bits < 256; ++bits) {
+        for (int x = 0; x < kCellWidth; ++x) lines[bits][static_cast<std::size_t>(x)] = (bits >> (7 - x)) & 1;
+    }
+    return lines;
+}();
+
+// That line in a colour, read as cellLine reads the surface's.
+std::uint64_t lineOfBits(std::uint8_t bits, std::uint8_t colour) {
+    std::uint64_t line = 0;
+    std::memcpy(&line, kLineOfBits[bits].data(), sizeof line);
+    return line * colour;
 }
 
 }  // namespace
@@ -74,6 +96,24 @@ char32_t brailleFor(const Surface& surface, int row, int column) {
 }
 
 CellView CellRecognizer::recognize(const Surface& surface, int row, int column) const {
+    CellPrint print;
+    return recognize(surface, row, column, print);
+}
+
+bool CellRecognizer::holds(const Surface& surface, int row, int column, const CellPrint& print) const {
+    if (print.kind == CellPrint::Kind::Blank) return blankCell(surface, row, column);
+    if (print.kind != CellPrint::Kind::Glyph) return false;
+    const PatternKey& pattern = byteOfPattern_[print.pattern].pattern;
+    for (int y = 0; y < kCellHeight; ++y) {
+        const std::uint64_t half = y < 8 ? pattern.upper : pattern.lower;
+        const auto bits = static_cast<std::uint8_t>(half >> (8 * (7 - y % 8)));
+        if (cellLine(surface, row, column, y) != lineOfBits(bits, print.colour)) return false;
+    }
+    return true;
+}
+
+CellView CellRecognizer::recognize(const Surface& surface, int row, int column, CellPrint& print) const {
+    print = CellPrint{CellPrint::Kind::Blank};
     if (blankCell(surface, row, column)) return CellView{};
     std::array<int, 16> count{};
     Glyph pattern{};
@@ -100,9 +140,12 @@ CellView CellRecognizer::recognize(const Surface& surface, int row, int column) 
             std::lower_bound(byteOfPattern_.begin(), kept, key,
                              [](const PatternByte& entry, const PatternKey& k) { return entry.pattern < k; });
         if (found != kept && found->pattern == key) {
+            print =
+                CellPrint{CellPrint::Kind::Glyph, static_cast<std::uint8_t>(found - byteOfPattern_.begin()), majority};
             return CellView{CellView::Kind::Character, kCp437ToUnicode[found->byte], majority};
         }
     }
+    print = CellPrint{};
     return CellView{CellView::Kind::Braille, brailleFor(surface, row, column), majority};
 }
 

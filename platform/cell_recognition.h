@@ -28,12 +28,27 @@ struct CellView {
     friend bool operator==(const CellView&, const CellView&) = default;
 };
 
+// What a cell's pixels were read as, in three bytes: the pixels of a blank cell and of a glyph in
+// one colour follow from it, so that a cell can be found unchanged without a copy of its pixels.
+// Those of a Braille cell follow from nothing smaller than themselves: its print is unknown.
+struct CellPrint {
+    enum class Kind : std::uint8_t { Unknown, Blank, Glyph };
+
+    Kind kind = Kind::Unknown;
+    std::uint8_t pattern = 0;  // the glyph's pattern: its place among the recognizer's patterns
+    std::uint8_t colour = 0;
+};
+
 class CellRecognizer {
 public:
     explicit CellRecognizer(const Font& font);
 
     // row 1..30, column 1..80
     CellView recognize(const Surface& surface, int row, int column) const;
+    // The same, and what the pixels were read as.
+    CellView recognize(const Surface& surface, int row, int column, CellPrint& print) const;
+    // Whether the cell's pixels are exactly those the print was taken from; never for an unknown print.
+    bool holds(const Surface& surface, int row, int column, const CellPrint& print) const;
 
 private:
     // A glyph's 16 rows as two numbers, the first row highest: ordered and compared as the rows are.

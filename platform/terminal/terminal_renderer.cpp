@@ -30,27 +30,6 @@ constexpr int kScrollCostInCells = 3;
 
 void appendNumber(std::string& out, int n) { out += std::to_string(n); }
 
-// The first pixel of one pixel line of a cell: the cell's 8 pixels of that line follow it.
-const std::uint8_t* cellLine(const Surface& surface, int row, int column, int line) {
-    return surface.pixels.data() +
-           static_cast<std::size_t>(((row - 1) * kCellHeight + line) * kSurfaceWidth + (column - 1) * kCellWidth);
-}
-
-bool sameCell(const Surface& a, int rowA, const Surface& b, int rowB, int column) {
-    for (int line = 0; line < kCellHeight; ++line) {
-        if (std::memcmp(cellLine(a, rowA, column, line), cellLine(b, rowB, column, line), kCellWidth) != 0)
-            return false;
-    }
-    return true;
-}
-
-void copyCell(const Surface& from, Surface& to, int row, int column) {
-    for (int line = 0; line < kCellHeight; ++line) {
-        std::memcpy(&to.at((column - 1) * kCellWidth, (row - 1) * kCellHeight + line),
-                    cellLine(from, row, column, line), kCellWidth);
-    }
-}
-
 void appendHexByte(std::string& out, std::uint8_t value) {
     constexpr std::string_view kHex = "0123456789abcdef";
     out += kHex[value >> 4];
@@ -73,15 +52,18 @@ void TerminalRenderer::setPicture(const Surface& surface, const CursorOverlay& c
 }
 
 // Only the cells the console changed are compared with the pixels last seen: a typed key changes
-// one cell of 2,400, and reading the whole surface and its copy for it would cost more than
-// everything else a key does.
+// one cell of 2,400, and reading the whole surface for it would cost more than everything else a
+// key does. A cell still holding the pixels it was read from is not read again; a Braille cell,
+// whose pixels are not kept, is, and counts as changed only where it reads differently.
 void TerminalRenderer::recognizeChangedCells(const Surface& surface, const ChangedCells& changed) {
     for (int row = 1; row <= kTextRows; ++row) {
         const ChangedCells::Run run = changed.inRow(row);
         for (int column = run.first; column <= run.last; ++column) {
-            if (seenKnown_ && sameCell(surface, row, seen_, row, column)) continue;
+            const std::size_t i = indexOf(row, column);
+            if (seenKnown_ && recognizer_.holds(surface, row, column, seen_[i])) continue;
+            const CellView before = wanted_[i];
             takeCell(surface, row, column);
-            dirty_.add(row, column, column);
+            if (!seenKnown_ || wanted_[i] != before) dirty_.add(row, column, column);
         }
     }
     seenKnown_ = true;
@@ -92,12 +74,13 @@ void TerminalRenderer::recognizeChangedCells(const Surface& surface, const Chang
 // so the row below still holds last time's reading when it is taken.
 void TerminalRenderer::takeCell(const Surface& surface, int row, int column) {
     const std::size_t i = indexOf(row, column);
-    if (seenKnown_ && row < kTextRows && sameCell(surface, row, seen_, row + 1, column)) {
-        wanted_[i] = wanted_[indexOf(row + 1, column)];
+    const std::size_t below = indexOf(row + 1, column);
+    if (seenKnown_ && row < kTextRows && recognizer_.holds(surface, row, column, seen_[below])) {
+        wanted_[i] = wanted_[below];
+        seen_[i] = seen_[below];
     } else {
-        wanted_[i] = recognizer_.recognize(surface, row, column);
+        wanted_[i] = recognizer_.recognize(surface, row, column, seen_[i]);
     }
-    copyCell(surface, seen_, row, column);
 }
 
 void TerminalRenderer::resize(TerminalSize size) {

@@ -121,7 +121,9 @@ private:
 
     Grid wanted_{};
     CursorOverlay wantedCursor_{};
-    Surface seen_{};  // the pixels the wanted cells were recognised from
+    // What the pixels the wanted cells were recognised from were read as, not the pixels: a copy
+    // of the picture would be the largest part of the program's memory.
+    std::array<CellPrint, kTextRows * kTextColumns> seen_{};
     bool seenKnown_ = false;
     ChangedCells dirty_;  // the cells whose wanted view may differ from the one shown
 
