@@ -50,9 +50,11 @@ struct SignalShelter {
     std::array<bool, NSIG> installed{};
     sigset_t handled{};  // every signal handled here; all of them are blocked while a handler runs
     stack_t previousStack{};
-    alignas(16) std::array<char, kSignalStackBytes> stack{};
 };
 SignalShelter shelter;
+// Apart from the shelter, whose start values are not all zero and so lie in the program's file:
+// zero-filled, the stack costs no memory until a handler runs on it.
+alignas(16) std::array<char, kSignalStackBytes> signalStack;
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free, "the handlers set them");
 
 bool inForeground() { return ::tcgetpgrp(shelter.settings.fd) == ::getpgrp(); }
@@ -162,8 +164,8 @@ void installHandlers() {
     sigaddset(&shelter.handled, SIGWINCH);
 
     stack_t stack{};
-    stack.ss_sp = shelter.stack.data();
-    stack.ss_size = shelter.stack.size();
+    stack.ss_sp = signalStack.data();
+    stack.ss_size = signalStack.size();
     ::sigaltstack(&stack, &shelter.previousStack);
 
     for (const int signal : endingSignals()) install(signal, onEndingSignal, true, 0);
