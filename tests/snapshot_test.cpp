@@ -160,6 +160,56 @@ TEST_F(SnapshotTest, AGlyphSharedByTwoBytesReadsAsTheLowestFromThirtyTwoUp) {
     EXPECT_EQ(withTwins.recognize(s, 1, 1).character, U'A');
 }
 
+// A cell's print holds for the very pixels it was taken from and for no others: every glyph in
+// two colours, each with every one of its 128 pixels changed, in a cell amid the picture; a blank
+// cell likewise; a Braille cell's print holds for nothing, not even its own pixels.
+TEST_F(SnapshotTest, APrintHoldsExactlyThePixelsItWasTakenFrom) {
+    constexpr int kRow = 15;
+    constexpr int kColumn = 41;
+    const auto pixel = [](Surface& s, int x, int y) -> std::uint8_t& {
+        return s.at((kColumn - 1) * 8 + x, (kRow - 1) * 16 + y);
+    };
+    const auto expectHoldsOnlyUnchanged = [&](Surface& taken, const std::string& what) {
+        CellPrint print;
+        recognizer.recognize(taken, kRow, kColumn, print);
+        EXPECT_TRUE(recognizer.holds(taken, kRow, kColumn, print)) << what;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const std::uint8_t was = pixel(taken, x, y);
+                pixel(taken, x, y) = was == 0 ? 9 : 0;
+                EXPECT_FALSE(recognizer.holds(taken, kRow, kColumn, print)) << what << " pixel " << x << "," << y;
+                pixel(taken, x, y) = was;
+            }
+        }
+    };
+    const Font& font = testFont();
+    for (int byte = 1; byte < 256; ++byte) {
+        for (const std::uint8_t colour : {std::uint8_t{1}, std::uint8_t{15}}) {
+            Surface s{};
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 8; ++x)
+                    if (font.glyphs[static_cast<std::size_t>(byte)][static_cast<std::size_t>(y)] & (0x80 >> x))
+                        pixel(s, x, y) = colour;
+            expectHoldsOnlyUnchanged(s, "byte " + std::to_string(byte) + " colour " + std::to_string(colour));
+            CellPrint print;
+            recognizer.recognize(s, kRow, kColumn, print);
+            Surface recoloured{};
+            for (std::size_t i = 0; i < s.pixels.size(); ++i) recoloured.pixels[i] = s.pixels[i] == 0 ? 0 : 7;
+            if (recognizer.recognize(s, kRow, kColumn).kind != CellView::Kind::Blank) {
+                EXPECT_FALSE(recognizer.holds(recoloured, kRow, kColumn, print)) << "byte " << byte << " in colour 7";
+            }
+        }
+    }
+    Surface blank{};
+    expectHoldsOnlyUnchanged(blank, "blank");
+    Surface braille{};
+    pixel(braille, 0, 0) = 1;
+    pixel(braille, 7, 15) = 2;
+    CellPrint print;
+    EXPECT_EQ(recognizer.recognize(braille, kRow, kColumn, print).kind, CellView::Kind::Braille);
+    EXPECT_FALSE(recognizer.holds(braille, kRow, kColumn, print));
+}
+
 TEST_F(SnapshotTest, SeriesWritesNumberedPngAndTextFiles) {
     const auto dir = std::filesystem::temp_directory_path() / ("molvekan-snap-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
