@@ -37,6 +37,18 @@ if(MOLVEKAN_STATIC_CXX_RUNTIME AND NOT MOLVEKAN_SANITIZE AND NOT MOLVEKAN_FUZZ)
 endif()
 target_link_options(molvekan PRIVATE ${MOLVEKAN_RUNTIME_LINK_OPTIONS})
 
+# The program loads libm at the first call of one of its functions (math_library_on_first_use.cpp),
+# not at its start: linked with only the libraries it calls into, it then needs no libm. Not under
+# the sanitizers and fuzzers, whose runtimes take some of libm's functions over.
+option(MOLVEKAN_LIBM_ON_FIRST_USE "Load libm into the program at the first call of one of its functions" ON)
+set(MOLVEKAN_LIBM_LOADED_LATE OFF)
+if(MOLVEKAN_LIBM_ON_FIRST_USE AND NOT MOLVEKAN_SANITIZE AND NOT MOLVEKAN_FUZZ)
+  set(MOLVEKAN_LIBM_LOADED_LATE ON)
+  target_sources(molvekan PRIVATE platform/native/math_library_on_first_use.cpp)
+  target_link_libraries(molvekan PRIVATE ${CMAKE_DL_LIBS})
+  target_link_options(molvekan PRIVATE -Wl,--as-needed)
+endif()
+
 # A module of the program (platform/native/program_module.h): the entry source over the static
 # library that does the work, built beside the program, with the entry its only exported symbol.
 function(molvekan_program_module target file_name entry_source library)
@@ -109,7 +121,8 @@ file(GLOB NATIVE_SOURCES CONFIGURE_DEPENDS platform/native/*.cpp)
 list(REMOVE_ITEM NATIVE_SOURCES ${PROJECT_SOURCE_DIR}/platform/native/geodesic_wgs84.cpp
      ${PROJECT_SOURCE_DIR}/platform/native/marks_file_reading.cpp
      ${PROJECT_SOURCE_DIR}/platform/native/marks_reader_entry.cpp
-     ${PROJECT_SOURCE_DIR}/platform/native/snapshot_png.cpp ${PROJECT_SOURCE_DIR}/platform/native/png_writer_entry.cpp)
+     ${PROJECT_SOURCE_DIR}/platform/native/snapshot_png.cpp ${PROJECT_SOURCE_DIR}/platform/native/png_writer_entry.cpp
+     ${PROJECT_SOURCE_DIR}/platform/native/math_library_on_first_use.cpp)
 add_library(molvekan_native STATIC ${NATIVE_SOURCES})
 target_link_libraries(molvekan_native PUBLIC molvekan_platform molvekan_course molvekan_posix molvekan_terminal
                       PRIVATE ZLIB::ZLIB ${CMAKE_DL_LIBS})

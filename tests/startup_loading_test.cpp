@@ -2,7 +2,9 @@
 // of marks (GeographicLib) only where they are asked for, so that the start of every other run
 // loads and binds nothing it does not need. Each run is held at its closing prompt, after its
 // pass has been handed on, and its mappings read there: nothing a run loads is let go before it
-// ends, so what is not mapped then was not mapped at its first prompt either.
+// ends, so what is not mapped then was not mapped at its first prompt either. The mathematics
+// library, which every pass needs, is read at the first prompt of a run in a terminal, and again
+// once the pass has been computed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,6 +20,7 @@
 #include "tests/support/program_runner.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_text.h"
+#include "tests/support/tmux_run.h"
 
 namespace molvekan::testing {
 namespace {
@@ -73,6 +76,25 @@ TEST(StartupLoadingTest, ARunWithoutSnapshotsMapsNeitherThePngLibraryNorTheGeode
         EXPECT_FALSE(maps(mappings, "libGeographicLib")) << mappings;
     }
     EXPECT_NE(readFile(dir / "card.txt").value_or("").find("MARK1"), std::string::npos) << "the marks were measured";
+}
+
+// Where the program loads libm at the first call of one of its functions; elsewhere (under the
+// sanitizers) it maps libm from its start.
+TEST_F(TerminalTmuxTest, AtItsFirstPromptTheProgramMapsNoMathematicsLibraryAndLoadsItForThePass) {
+    if (!MOLVEKAN_LIBM_LOADED_LATE) GTEST_SKIP() << "this build maps libm from its start";
+    const TmuxRun run(RunSetup{});
+    ASSERT_TRUE(run.waitForPrompt(kEntryPrompts[0].row, kEntryPrompts[0].column)) << run.dump();
+    const std::string maps = "/proc/" + std::to_string(run.programPid()) + "/maps";
+    const std::string atTheFirstPrompt = readFile(maps).value_or("");
+    ASSERT_TRUE(molvekan::testing::maps(atTheFirstPrompt, "molvekan")) << atTheFirstPrompt;
+    EXPECT_FALSE(molvekan::testing::maps(atTheFirstPrompt, "libm.so")) << atTheFirstPrompt;
+    ASSERT_NO_FATAL_FAILURE(confirmAll(run, {"54", "0", "10", "0", "0", "1"}));
+    EXPECT_EQ(run.cells(14, 40, 79), "(1)   54 °   1.00 ' N    10 °   0.00 ' E") << run.dump();
+    const std::string afterThePass = readFile(maps).value_or("");
+    EXPECT_TRUE(molvekan::testing::maps(afterThePass, "libm.so")) << afterThePass;
+    run.press("Enter");
+    ASSERT_TRUE(run.waitForExit()) << run.dump();
+    EXPECT_EQ(run.exitStatus(), 0);
 }
 
 TEST(StartupLoadingTest, SnapshotsLoadThePngWriterWithItsLibrary) {
