@@ -34,28 +34,12 @@ set(WEB_SCRIPTS "")
 foreach(script page_storage page_picture page_field page_keypad page_gps page_card page_results page)
   list(APPEND WEB_SCRIPTS ${PROJECT_SOURCE_DIR}/platform/web/${script}.js)
 endforeach()
-target_link_libraries(molvekan PRIVATE molvekan_web)
 # The page's own wiring, its outputs (the card below the picture and the downloads), its relay
 # (the "Kurs ändern" field) in place of the native relay command, and its start from the
 # geolocation ("Start aus GPS").
-target_sources(molvekan PRIVATE app/page_wiring.cpp app/page_outputs.cpp app/page_relay.cpp app/page_check.cpp
-                                app/page_gps_start.cpp)
-# Asyncify (the key wait) leaves the functions that never wait for a key as they are, which keeps
-# the page small: those of the numbers and the course, and some of the system libraries.
-set(ASYNCIFY_REMOVE_LIST ${CMAKE_BINARY_DIR}/asyncify_remove.txt)
-add_custom_command(
-  OUTPUT ${ASYNCIFY_REMOVE_LIST}
-  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/asyncify_remove_list.py ${CMAKE_NM} ${ASYNCIFY_REMOVE_LIST}
-          $<TARGET_FILE:molvekan_numbers> $<TARGET_FILE:molvekan_course>
-  DEPENDS molvekan_numbers molvekan_course ${PROJECT_SOURCE_DIR}/tools/asyncify_remove_list.py
-  COMMENT "Listing the functions that never wait for a key")
-add_custom_target(molvekan_asyncify_list DEPENDS ${ASYNCIFY_REMOVE_LIST})
-add_dependencies(molvekan molvekan_asyncify_list)
-set_target_properties(molvekan PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
-                      LINK_DEPENDS "${WEB_SHELL};${WEB_SCRIPTS};${GEODESIC_SCRIPT};${ASYNCIFY_REMOVE_LIST}"
-                      RULE_LAUNCH_LINK "${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/quiet_link.py")
-target_link_options(molvekan PRIVATE
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=@${ASYNCIFY_REMOVE_LIST}"
+set(PAGE_SOURCES app/page_wiring.cpp app/page_outputs.cpp app/page_relay.cpp app/page_check.cpp app/page_gps_start.cpp)
+set(PAGE_LINK_OPTIONS
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   # The smaller of Emscripten's allocators: the program allocates little.
   -sMALLOC=emmalloc
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0 -sINVOKE_RUN=0
@@ -66,8 +50,46 @@ target_link_options(molvekan PRIVATE
   # SHELL: keeps the --pre-js apart (options that repeat are otherwise given once).
   --shell-file ${WEB_SHELL} "SHELL:--pre-js ${GEODESIC_SCRIPT}")
 foreach(script ${WEB_SCRIPTS})
-  target_link_options(molvekan PRIVATE "SHELL:--pre-js ${script}")
+  list(APPEND PAGE_LINK_OPTIONS "SHELL:--pre-js ${script}")
 endforeach()
+
+# Links `target` as the page: the program with the page's wiring, options, shell and scripts, into
+# `folder`; `ARGN` are the options of this link alone.
+function(link_as_page target folder)
+  target_sources(${target} PRIVATE ${PAGE_SOURCES})
+  target_link_libraries(${target} PRIVATE molvekan_calculator molvekan_web)
+  set_target_properties(${target} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${folder}
+                        LINK_DEPENDS "${WEB_SHELL};${WEB_SCRIPTS};${GEODESIC_SCRIPT}"
+                        RULE_LAUNCH_LINK "${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/quiet_link.py")
+  target_link_options(${target} PRIVATE ${PAGE_LINK_OPTIONS} ${ARGN})
+endfunction()
+
+# Asyncify (the key wait) leaves the functions that never wait for a key as they are, which keeps
+# the page small. tools/asyncify_remove_list.py finds them in two more links of the same program:
+# the page with no function instrumented (an only-list that names none), and the program with
+# exception catching off and no post-link optimisation, whose function table holds just the
+# functions whose address the program takes.
+set(ASYNCIFY_DIR ${CMAKE_BINARY_DIR}/asyncify)
+set(NO_FUNCTION_LIST ${ASYNCIFY_DIR}/no_function.txt)
+file(CONFIGURE OUTPUT ${NO_FUNCTION_LIST} CONTENT "molvekan_no_function\n")
+add_executable(molvekan_uninstrumented app/main.cpp)
+link_as_page(molvekan_uninstrumented ${ASYNCIFY_DIR} "-sASYNCIFY_ONLY=@${NO_FUNCTION_LIST}" --profiling-funcs)
+add_executable(molvekan_address_taken app/main.cpp)
+link_as_page(molvekan_address_taken ${ASYNCIFY_DIR} "-sASYNCIFY_ONLY=@${NO_FUNCTION_LIST}" --profiling-funcs
+             -sDISABLE_EXCEPTION_CATCHING=1 -O1)
+find_program(WASM_DIS wasm-dis REQUIRED)
+set(ASYNCIFY_REMOVE_LIST ${ASYNCIFY_DIR}/remove.txt)
+add_custom_command(
+  OUTPUT ${ASYNCIFY_REMOVE_LIST}
+  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/asyncify_remove_list.py ${WASM_DIS} ${ASYNCIFY_REMOVE_LIST}
+          $<TARGET_FILE:molvekan_uninstrumented> $<TARGET_FILE:molvekan_address_taken>
+  DEPENDS molvekan_uninstrumented molvekan_address_taken ${PROJECT_SOURCE_DIR}/tools/asyncify_remove_list.py
+          ${PROJECT_SOURCE_DIR}/tools/wasm_module.py
+  COMMENT "Listing the functions that never wait for a key")
+add_custom_target(molvekan_asyncify_list DEPENDS ${ASYNCIFY_REMOVE_LIST})
+add_dependencies(molvekan molvekan_asyncify_list)
+link_as_page(molvekan ${CMAKE_BINARY_DIR} "-sASYNCIFY_REMOVE=@${ASYNCIFY_REMOVE_LIST}")
+set_property(TARGET molvekan APPEND PROPERTY LINK_DEPENDS ${ASYNCIFY_REMOVE_LIST})
 # Each build says how large the page is; above what a phone on a slow line should have to load, as
 # a warning (make test's builds show their warnings; a test holds the page to it).
 set(PAGE_MOST_BYTES 400000)
