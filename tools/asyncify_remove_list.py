@@ -10,6 +10,8 @@ program instead and follows its calls from the functions that wait back to main:
 - the waiting calls are the imports whose script awaits (EM_ASYNC_JS: the key wait and the pause);
 - a direct call, and an invoke wrapper's call of the function it is handed as a constant, are
   calls of that function;
+- the script calls the exported dynCall_ functions with whatever function an invoke wrapper was
+  handed: a call through an exported function's parameter can call any function of its type;
 - a call through a pointer loaded at offset K from a loaded pointer (a virtual call: the vtable
   pointer, then its slot) can call the functions that a vtable of the program holds at K, and any
   function whose address the program takes otherwise; any other call through a pointer can call
@@ -106,7 +108,9 @@ class Pointers:
                 self.vtable_word[point + 4 * j] = index
         self.taken = collections.defaultdict(set)
         self.virtual = collections.defaultdict(set)
+        self.any = collections.defaultdict(set)
         for name in program.table:
+            self.any[program.types[name]].add(name)
             kind = program.types[name]
             in_vtable = name in self.slots
             if name in taken or name not in known or kind in merged_types or (name in address_taken.table
@@ -115,9 +119,10 @@ class Pointers:
             elif in_vtable:
                 self.virtual[kind].add(name)
 
-    def callees(self, kinds, kind):
-        """The functions of type `kind` that a pointer of the given kinds (pointer_kinds) can name."""
-        out = set()
+    def callees(self, kinds, kind, exported=False):
+        """The functions of type `kind` that a pointer of the given kinds (pointer_kinds) can name,
+        in an exported function or another."""
+        out = set(self.any[kind]) if exported and ('parameter',) in kinds else set()
         for what in kinds:
             if what[0] == 'constant':
                 function = self.program.table_function(what[1])
@@ -147,13 +152,14 @@ def load_address(expression):
 
 def pointer_kinds(expression, function, seen=frozenset()):
     """What a function pointer's value can be: ('constant', index); ('slot', K), a load at offset K
-    from a loaded pointer; ('at', address), a load from a constant address; ('other',)."""
+    from a loaded pointer; ('at', address), a load from a constant address; ('parameter',), the
+    function's parameter; ('other',)."""
     operator = expression[0] if isinstance(expression, list) and expression else None
     if operator == 'local.get':
         local = expression[1]
         if local in seen:
             return set()
-        kinds = {('other',)} if local in function.parameters else set()
+        kinds = {('other',), ('parameter',)} if local in function.parameters else set()
         for value in function.definitions.get(local, []):
             kinds |= pointer_kinds(value, function, seen | {local})
         return kinds
@@ -216,18 +222,19 @@ def call_graph(program, pointers):
     for name, form in program.functions.items():
         shapes[name] = Function(form)
         graph[name], forwarding[name] = set(), []
+        exported = name in program.exported
         for expression in expressions(form):
             if expression[0] in ('call', 'return_call') and is_invoke(expression[1][1:]):
                 handed = expression[2]
                 if handed[0] == 'local.get' and handed[1] in shapes[name].parameters \
                         and not shapes[name].definitions.get(handed[1]):
                     forwarding[name].append((shapes[name].parameters.index(handed[1]), invoke_type(expression[1])))
-                graph[name] |= pointers.callees(pointer_kinds(handed, shapes[name]), invoke_type(expression[1]))
+                graph[name] |= pointers.callees(pointer_kinds(handed, shapes[name]), invoke_type(expression[1]), exported)
             elif expression[0] in ('call', 'return_call'):
                 graph[name].add(expression[1][1:])
             elif expression[0] in ('call_indirect', 'return_call_indirect'):
                 kind = [part for part in expression if isinstance(part, list) and part[0] == 'type'][0][1][1:]
-                graph[name] |= pointers.callees(pointer_kinds(expression[-1], shapes[name]), kind)
+                graph[name] |= pointers.callees(pointer_kinds(expression[-1], shapes[name]), kind, exported)
     for name, form in program.functions.items():
         for expression in expressions(form):
             if expression[0] in ('call', 'return_call') and forwarding.get(expression[1][1:]):

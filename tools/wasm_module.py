@@ -77,7 +77,7 @@ class Module:
 
     def __init__(self, wasm_dis, wasm):
         listing = subprocess.run([wasm_dis, '-'], input=wasm, check=True, capture_output=True).stdout
-        self.types, self.functions, self.imports = {}, {}, {}
+        self.types, self.functions, self.imports, self.exported = {}, {}, {}, set()
         self.table_base, self.table = 1, []
         self.memory_base, self.memory = 0, b''
         segments = []
@@ -86,6 +86,9 @@ class Module:
             if form_text.startswith('(data '):
                 found = re.match(r'\(data (?:\$\S+ )?\(i32\.const (\d+)\) "(.*)"\)\s*\)?$', form_text, re.S)
                 segments.append((int(found.group(1)), data_bytes(found.group(2))))
+            elif form_text.startswith('(export '):
+                found = re.match(r'\(export "[^"]*" \(func \$(\S+)\)\)', form_text)
+                self.exported.update([found.group(1)] if found else [])
             elif form_text.startswith(('(func ', '(import ', '(elem ')):
                 self._add(parse_tree(form_text))
         if segments:
