@@ -10,9 +10,9 @@ set -euo pipefail
 # The window display builds on SDL2 and Xlib's headers (libx11-dev), whose handlers it installs.
 run_packages=(build-essential cmake pkg-config zlib1g-dev libpng-dev libsdl2-dev libx11-dev libgeographiclib-dev
               libncurses-dev libxml2-dev console-data)
-# The web page: Debian's emscripten with the Node packages its tools load, Python for the font, and
-# npm for the geodesic library it embeds.
-web_packages=(cmake make console-data emscripten nodejs node-acorn python3 npm)
+# The web page: Debian's emscripten with the Node packages its tools load, terser for the page's
+# script (tools/minify_page.cjs), Python for the font, and npm for the geodesic library it embeds.
+web_packages=(cmake make console-data emscripten nodejs node-acorn node-terser python3 npm)
 # The tests also build the page and drive it in Chromium through playwright-core from npm. The
 # window's tests run their own X server (xvfb), type (xdotool), set the keyboard up (xset and
 # xmodmap of x11-xserver-utils), take and compare pictures (imagemagick) and close the window (libx11-dev).
