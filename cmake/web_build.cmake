@@ -92,7 +92,6 @@ link_as_page(molvekan ${CMAKE_BINARY_DIR} "-sASYNCIFY_REMOVE=@${ASYNCIFY_REMOVE_
 set_property(TARGET molvekan APPEND PROPERTY LINK_DEPENDS ${ASYNCIFY_REMOVE_LIST} ${PROJECT_SOURCE_DIR}/tools/minify_page.cjs)
 # The page's script with short names inside its functions, its HTML and style without comments and
 # indentation (tools/minify_page.cjs, with Debian's node-terser).
-find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
 add_custom_command(TARGET molvekan POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${NODE_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/minify_page.cjs
           $<TARGET_FILE:molvekan>
