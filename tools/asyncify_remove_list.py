@@ -233,8 +233,8 @@ def call_graph(program, pointers):
             elif expression[0] in ('call', 'return_call'):
                 graph[name].add(expression[1][1:])
             elif expression[0] in ('call_indirect', 'return_call_indirect'):
-                kind = [part for part in expression if isinstance(part, list) and part[0] == 'type'][0][1][1:]
-                graph[name] |= pointers.callees(pointer_kinds(expression[-1], shapes[name]), kind, exported)
+                graph[name] |= pointers.callees(pointer_kinds(expression[-1], shapes[name]), program.call_type(expression),
+                                                exported)
     for name, form in program.functions.items():
         for expression in expressions(form):
             if expression[0] in ('call', 'return_call') and forwarding.get(expression[1][1:]):

@@ -78,6 +78,7 @@ class Module:
     def __init__(self, wasm_dis, wasm):
         listing = subprocess.run([wasm_dis, '-'], input=wasm, check=True, capture_output=True).stdout
         self.types, self.functions, self.imports, self.exported = {}, {}, {}, set()
+        self.type_names = {}
         self.table_base, self.table = 1, []
         self.memory_base, self.memory = 0, b''
         segments = []
@@ -89,13 +90,15 @@ class Module:
             elif form_text.startswith('(export '):
                 found = re.match(r'\(export "[^"]*" \(func \$(\S+)\)\)', form_text)
                 self.exported.update([found.group(1)] if found else [])
-            elif form_text.startswith(('(func ', '(import ', '(elem ')):
+            elif form_text.startswith(('(type ', '(func ', '(import ', '(elem ')):
                 self._add(parse_tree(form_text))
         if segments:
             self._lay_memory(segments)
 
     def _add(self, form):
-        if form[0] == 'func':
+        if form[0] == 'type':
+            self.type_names[form[1][1:]] = signature(form[2])
+        elif form[0] == 'func':
             name = form[1][1:]
             self.functions[name] = form
             self.types[name] = signature(form)
@@ -115,6 +118,11 @@ class Module:
         for address, data in segments:
             image[address - self.memory_base:address - self.memory_base + len(data)] = data
         self.memory = bytes(image)
+
+    def call_type(self, expression):
+        """The type that a call_indirect names, as signature() writes it."""
+        named = [part for part in expression if isinstance(part, list) and part[0] == 'type'][0][1][1:]
+        return self.type_names.get(named, named)
 
     def table_function(self, index):
         """The function at a table index, or None."""
