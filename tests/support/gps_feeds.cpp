@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -213,7 +214,55 @@ void CyclicFeed::run(std::vector<std::string> sentences, int fd, int udpPort) {
     ::close(fd);
 }
 
+namespace {
+
+// A client connection to the gpsd on the port, or -1.
+int gpsdClient(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
+// Whether the gpsd on the port reports a fix to a watching client within the limit: gpsfake adds
+// its device only after gpsd listens, and an add that races gpsd's own start is lost without a word.
+bool reportsFixes(int port, std::chrono::milliseconds limit) {
+    const int fd = gpsdClient(port);
+    if (fd < 0) return false;
+    const std::string watch = "?WATCH={\"enable\":true,\"json\":true}\n";
+    std::string heard;
+    const bool reported = ::write(fd, watch.data(), watch.size()) == static_cast<ssize_t>(watch.size()) &&
+                          eventually(
+                              [&] {
+                                  pollfd ready{fd, POLLIN, 0};
+                                  char buffer[4096];
+                                  if (::poll(&ready, 1, 10) <= 0) return false;
+                                  const ssize_t n = ::read(fd, buffer, sizeof buffer);
+                                  if (n > 0) heard.append(buffer, static_cast<std::size_t>(n));
+                                  return heard.find("\"class\":\"TPV\"") != std::string::npos;
+                              },
+                              limit);
+    ::close(fd);
+    return reported;
+}
+
+}  // namespace
+
 GpsFake::GpsFake(const std::filesystem::path& log, int port) {
+    // A gpsfake whose gpsd never got its device is started again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        start(log, port);
+        if (reportsFixes(port, std::chrono::seconds(5))) return;
+        end();
+    }
+    ADD_FAILURE() << "gpsfake's gpsd on port " << port << " reports no fix";
+}
+
+void GpsFake::start(const std::filesystem::path& log, int port) {
     group_ = ::fork();
     if (group_ == 0) {
         ::setsid();
@@ -229,14 +278,9 @@ GpsFake::GpsFake(const std::filesystem::path& log, int port) {
     }
     // Its gpsd listens once the port takes a connection; a connection that only looks is no client.
     const bool listening = eventually([port] {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        ::close(fd);
-        return connected;
+        const int fd = gpsdClient(port);
+        if (fd >= 0) ::close(fd);
+        return fd >= 0;
     });
     EXPECT_TRUE(listening) << "gpsfake's gpsd does not listen on port " << port;
     // A gpsd of another test on the same port would have taken the connection: this one then failed.

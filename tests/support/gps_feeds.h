@@ -67,6 +67,7 @@ public:
     GpsFake& operator=(const GpsFake&) = delete;
 
 private:
+    void start(const std::filesystem::path& log, int port);
     pid_t group_ = -1;
 };
 
