@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/native/fresh_file_names.h"
+#include "platform/native/path_parts.h"
 #include "platform/posix/blocked_signals.h"
 #include "platform/posix/write_all.h"
 
@@ -19,17 +20,6 @@ namespace {
 [[noreturn]] void fail(const char* what) {
     const int error = errno;
     throw FileReplacementError(std::string(what) + ": " + std::strerror(error));
-}
-
-std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Every signal held back while a fresh file of the batch has a name of its own, so that a signal

@@ -7,15 +7,10 @@
 
 #include <array>
 
+#include "platform/native/path_parts.h"
+
 namespace molvekan {
 namespace {
-
-// The folder a path names a file in: "/usr/bin" for "/usr/bin/molvekan", "/" for "/molvekan".
-std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool isRegularFile(const std::string& path) {
     struct stat st {};
