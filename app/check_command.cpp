@@ -10,13 +10,13 @@
 #include <optional>
 #include <variant>
 
+#include "app/marks_file_entries.h"
 #include "calculator/course_relay.h"
 #include "course/mark_check.h"
 #include "course/typed_position.h"
 #include "course/variation.h"
 #include "numbers/runtime_errors.h"
 #include "platform/native/gps_receiver.h"
-#include "platform/native/marks_reader_module.h"
 #include "platform/native/system_platform.h"
 #include "platform/posix/write_all.h"
 #include "platform/printable_text.h"
@@ -34,21 +34,19 @@ int failure(const std::string& line, int status) {
 
 // The marks of the file's pass, as it laid them; the line for standard error when there are none.
 std::optional<CourseMarks> laidMarks(const std::string& marksFile, std::string& problem) {
-    const std::string file = printableForMessage(marksFile);
+    const auto entries = marksFileEntries(marksFile);
+    if (const auto* why = std::get_if<std::string>(&entries)) {
+        problem = *why;
+        return std::nullopt;
+    }
+    const PassEntries& pass = std::get<PassEntries>(entries);
+    const std::string cannot = printableForMessage(marksFile) + ": its course cannot be laid: ";
     try {
-        const auto entries = passEntries(readMarksFileThroughItsReader(marksFile));
-        if (const auto* why = std::get_if<std::string>(&entries)) {
-            problem = file + ": " + *why;
-            return std::nullopt;
-        }
-        const PassEntries& pass = std::get<PassEntries>(entries);
         CourseMarks laid = relayCourse(pass, pass.course, pass.legLength).laid;
         if (laid.placed()) return laid;
-        problem = file + ": its course cannot be laid: " + beyondPoleText(laid);
-    } catch (const MarksFileError& fault) {
-        problem = file + ": " + fault.what();
+        problem = cannot + beyondPoleText(laid);
     } catch (const RunTimeFault& fault) {
-        problem = file + ": its course cannot be laid: " + reportLine(fault.error, fault.where);
+        problem = cannot + reportLine(fault.error, fault.where);
     }
     return std::nullopt;
 }

@@ -11,12 +11,12 @@
 #include <optional>
 #include <variant>
 
+#include "app/marks_file_entries.h"
 #include "calculator/course_relay.h"
 #include "course/relay_card.h"
 #include "course/variation.h"
 #include "numbers/runtime_errors.h"
 #include "platform/native/course_outputs.h"
-#include "platform/native/marks_reader_module.h"
 #include "platform/native/system_platform.h"
 #include "platform/posix/write_all.h"
 #include "platform/printable_text.h"
@@ -55,25 +55,6 @@ int handOn(const RelayRequest& request, const RelaidCourse& course) {
     return status;
 }
 
-// The marks file's pass as the form takes its entries; nothing, with the line said, when the file
-// or its record cannot be laid again.
-std::optional<PassEntries> recordedEntries(const std::string& marksFile) {
-    const std::string file = printableForMessage(marksFile);
-    PassRecord record;
-    try {
-        record = readMarksFileThroughItsReader(marksFile);
-    } catch (const MarksFileError& problem) {
-        failure(file + ": " + problem.what(), kUsageErrorStatus);
-        return std::nullopt;
-    }
-    auto entries = passEntries(record);
-    if (const auto* problem = std::get_if<std::string>(&entries)) {
-        failure(file + ": " + *problem, kUsageErrorStatus);
-        return std::nullopt;
-    }
-    return std::get<PassEntries>(std::move(entries));
-}
-
 // A first leg of no length, or one laid backwards, is no course to lay.
 bool layable(const TypedNumber& legLength) { return legLength.value > 0; }
 
@@ -90,17 +71,18 @@ int runRelay(const RelayRequest& request) {
                            "\" (see molvekan relay --help)",
                        kUsageErrorStatus);
     }
-    const auto pass = recordedEntries(request.marksFile);
-    if (!pass) return kUsageErrorStatus;
+    const auto entries = marksFileEntries(request.marksFile);
+    if (const auto* problem = std::get_if<std::string>(&entries)) return failure(*problem, kUsageErrorStatus);
+    const PassEntries& pass = std::get<PassEntries>(entries);
     const std::string file = printableForMessage(request.marksFile);
-    if (!length && !layable(pass->legLength)) {
-        return failure(file + ": its first leg of " + plainText(pass->legLength.exact) +
+    if (!length && !layable(pass.legLength)) {
+        return failure(file + ": its first leg of " + plainText(pass.legLength.exact) +
                            " sea miles is no leg to lay again: give one with --length",
                        kUsageErrorStatus);
     }
     RelaidCourse relaid;
     try {
-        relaid = relayCourse(*pass, *course, length.value_or(pass->legLength));
+        relaid = relayCourse(pass, *course, length.value_or(pass.legLength));
     } catch (const RunTimeFault& fault) {
         return failure(reportLine(fault.error, fault.where), static_cast<int>(fault.error));
     }

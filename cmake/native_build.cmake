@@ -128,7 +128,8 @@ target_link_libraries(molvekan_native PUBLIC molvekan_platform molvekan_course m
                       PRIVATE ZLIB::ZLIB ${CMAKE_DL_LIBS})
 
 # The relay and check commands (`molvekan relay`, `molvekan check`) are the native program's alone.
-target_sources(molvekan PRIVATE app/native_wiring.cpp app/relay_command.cpp app/check_command.cpp)
+target_sources(molvekan PRIVATE app/native_wiring.cpp app/marks_file_entries.cpp app/relay_command.cpp
+                                app/check_command.cpp)
 target_link_libraries(molvekan PRIVATE molvekan_native)
 set_target_properties(molvekan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
