@@ -156,10 +156,12 @@ std::string plainText(const ExactDecimal& value) {
     return sign + pointed.digits.substr(0, pointed.point) + "." + pointed.digits.substr(pointed.point);
 }
 
+// The library's correctly rounded reading of the "digits e power" form, which holds no
+// locale-dependent decimal point. A value too small for a double is 0, without a sign.
 double nearestDouble(const ExactDecimal& value) {
     if (value.isZero()) return 0;
     const double size = std::strtod((value.digits + "e" + std::to_string(value.power)).c_str(), nullptr);
-    return value.negative ? -size : size;
+    return value.negative && size != 0 ? -size : size;
 }
 
 }  // namespace molvekan

@@ -36,7 +36,7 @@ ExactDecimal floorRemainder(const ExactDecimal& value, int modulus);
 // The value in plain decimals, with a hyphen for the sign: "1.2", "-0.05", "1000".
 std::string plainText(const ExactDecimal& value);
 
-// The double nearest to the value.
+// The double nearest to the value (infinite beyond the doubles' range).
 double nearestDouble(const ExactDecimal& value);
 
 }  // namespace molvekan

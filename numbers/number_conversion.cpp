@@ -174,23 +174,14 @@ long long readExponentDigits(LineCursor& cursor) {
     return negative ? -exponent : exponent;
 }
 
-// The nearest double, found by the library's correctly rounded reading of the canonical
-// "digits e power" form, which holds no locale-dependent decimal point.
-double nearestDouble(const std::string& digits, long long power) {
-    const long long bounded = std::clamp(power, -2 * kExponentCeiling, 2 * kExponentCeiling);
-    const std::string canonical = digits + 'e' + std::to_string(bounded);
-    return std::strtod(canonical.c_str(), nullptr);
-}
-
 ScannedNumber readDecimal(LineCursor& cursor) {
     cursor.passOverBlanksInside();
     const bool negative = takeMinus(cursor);
     const Mantissa mantissa = readMantissa(cursor);
     const bool hasExponent = takeExponentLetter(cursor);
     const long long exponent = hasExponent ? readExponentDigits(cursor) : 0;
-    const double magnitude = mantissa.digits.empty() ? 0.0 : nearestDouble(mantissa.digits, mantissa.scale + exponent);
-    return {negative && magnitude != 0 ? -magnitude : magnitude, !mantissa.hasPoint && !hasExponent,
-            exactDecimal(negative, mantissa.digits, mantissa.scale + exponent)};
+    const ExactDecimal exact = exactDecimal(negative, mantissa.digits, mantissa.scale + exponent);
+    return {nearestDouble(exact), !mantissa.hasPoint && !hasExponent, exact};
 }
 
 // A type character that does not fit the number refuses the line.
