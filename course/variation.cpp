@@ -13,17 +13,16 @@ constexpr double kLargest = 180;
 }  // namespace
 
 std::optional<double> parseVariation(std::string_view text) {
-    double sign = 1;
-    if (!text.empty() && (text.back() == 'E' || text.back() == 'W' || text.back() == 'e' || text.back() == 'w')) {
-        sign = text.back() == 'W' || text.back() == 'w' ? -1 : 1;
-        text.remove_suffix(1);
-    } else if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        sign = text.front() == '-' ? -1 : 1;
-        text.remove_prefix(1);
+    const char letter = text.empty() ? '\0' : text.back();
+    std::optional<double> east;
+    if (letter == 'E' || letter == 'e' || letter == 'W' || letter == 'w') {
+        east = plainDecimal(text.substr(0, text.size() - 1));
+        if (east && (letter == 'W' || letter == 'w')) east = -*east;
+    } else {
+        east = signedDecimal(text);
     }
-    const auto degrees = plainDecimal(text);
-    if (!degrees || *degrees > kLargest) return std::nullopt;
-    return sign * *degrees;
+    if (!east || std::fabs(*east) > kLargest) return std::nullopt;
+    return east;
 }
 
 std::string variationText(double east) {
