@@ -1,8 +1,8 @@
 // The layout the program's cards share: lines of UTF-8 text and tables of ways (a label, the
 // bearing true and, with a variation, magnetic, to a tenth of a degree, three digits before the
 // point; the length in sea miles to the hundredth and in metres). A way the card shows as 0 m has
-// a dash for its bearing. Columns are counted in characters, not bytes, so that arrows and degree signs
-// keep them straight.
+// a dash for its bearing. Columns are counted in characters, not bytes, so that arrows and degree
+// signs keep them straight.
 #pragma once
 
 #include <cstddef>

@@ -1,9 +1,9 @@
 // The mark-laying card: plain UTF-8 text in German, one printed page, made to be read out over
 // the radio. The entries as typed and how the start was taken where its echo reads otherwise; the
 // four positions with hemisphere letters; the start line, when one was laid; range and bearing
-// from the start to each mark and of each leg of the loop, with its total; bearings true (and magnetic, with a
-// variation) to a tenth of a degree, ranges in sea miles to the hundredth and in metres. Pure: the caller gives the
-// time.
+// from the start to each mark and of each leg of the loop, with its total; bearings true (and
+// magnetic, with a variation) to a tenth of a degree, ranges in sea miles to the hundredth and in
+// metres. Pure: the caller gives the time.
 #pragma once
 
 #include <chrono>

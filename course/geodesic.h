@@ -1,8 +1,8 @@
 // The shortest way between two points on the WGS84 ellipsoid, as a GPS measures it: its length
 // and the bearing it starts on (the inverse problem), and the point a way of a given length and
-// starting bearing leads to (the direct problem); and the centre of points on it. One interface for every build; each
-// has its own implementation of the same library's geodesic (the native build links GeographicLib, the web page runs
-// the library's own JavaScript version).
+// starting bearing leads to (the direct problem); and the centre of points on it. One interface
+// for every build; each has its own implementation of the same library's geodesic (the native
+// build links GeographicLib, the web page runs the library's own JavaScript version).
 #pragma once
 
 #include <span>

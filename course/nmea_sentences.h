@@ -1,8 +1,8 @@
 // The course as NMEA 0183 sentences for chartplotters that take no GPX: one $GPWPL per mark
 // (START, MARK1, MARK2, MARK3, minutes to four decimals), one for the start line's PIN when a line
-// was laid, and one $GPRTE naming the four marks as the complete route. Each sentence carries its checksum (the
-// exclusive or of the bytes between "$" and "*", two hexadecimal digits), ends in CR LF and is at most 82 characters
-// long.
+// was laid, and one $GPRTE naming the four marks as the complete route. Each sentence carries its
+// checksum (the exclusive or of the bytes between "$" and "*", two hexadecimal digits), ends in
+// CR LF and is at most 82 characters long.
 #pragma once
 
 #include <string>

@@ -119,7 +119,7 @@ std::string settingLines(SettingFilter wanted) {
         } else {
             option.append("=").append(row.valueName);
         }
-        text += optionLine(option, row.help) + std::string(24, ' ') + "(" + variable + ")\n";
+        text += optionLine(option, row.help) + std::string(kHelpIndent, ' ') + "(" + variable + ")\n";
     }
     return text;
 }

@@ -2,8 +2,8 @@
 // length is one choice, --line or --fleet: an option for either takes the place of both variables.
 // A fleet needs its boat length; an option that would do nothing without the rest (--boat-length
 // or --line-factor without a fleet, --line-bias without a line) is refused, while a variable may
-// stand for a run without a line. What is refused is one line: a usage error when the options are
-// at fault, a start-up failure when the variables are.
+// stand for a run without a line. What is refused is one line, a usage error either way, named by
+// the options when they are at fault and by the variables when those are.
 #pragma once
 
 #include <optional>

@@ -1,8 +1,9 @@
 // Bytes for a device the user names: a serial line to a chartplotter (set up as serial_line.h
-// says, at the given rate, and put back as it was once the bytes are out), or any other character device or named pipe
-// as it is. Opened without a controlling terminal and without waiting for a carrier; the whole exchange, the draining
-// of the line included, takes at most a bounded time, after which what did not go out is dropped, so that a device that
-// takes nothing cannot hold the run up. ioctl TIOCOUTQ tells how much the line still has to send.
+// says, at the given rate, and put back as it was once the bytes are out), or any other character
+// device or named pipe as it is. Opened without a controlling terminal and without waiting for a
+// carrier; the whole exchange, the draining of the line included, takes at most a bounded time,
+// after which what did not go out is dropped, so that a device that takes nothing cannot hold the
+// run up. ioctl TIOCOUTQ tells how much the line still has to send.
 #pragma once
 
 #include <chrono>

@@ -5,10 +5,11 @@
 // only what differs: after an erase only the cells that are not blank, a scroll of rows 1 to 29 as a
 // scroll of the terminal's region, colours only when they change, cursor moves only where the next
 // cell does not follow, each the shortest the terminal has, and a line that moved along its row
-// (an insert or a delete in the line being edited) as the terminal's own insert or delete. Only the cells the console
-// changed are compared with the last picture, and only those whose pixels differ are recognised again. Pure: it builds
-// bytes, the caller writes them. Nothing else ever appears in its output: no other control byte, no other sequence,
-// only UTF-8 without C1 code points.
+// (an insert or a delete in the line being edited) as the terminal's own insert or delete. Only
+// the cells the console changed are compared with the last picture, and only those whose pixels
+// differ are recognised again. Pure: it builds bytes, the caller writes them. Nothing else ever
+// appears in its output: no other control byte, no other sequence, only UTF-8 without C1 code
+// points.
 //
 // Escape sequences used (CSI is ESC [, OSC is ESC ], ST is ESC \):
 //   the cursor moves of cursor_moves.h: BS, CR, LF, CSI n A / B / C / D / G, CSI r ; c H
